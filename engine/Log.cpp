@@ -1,0 +1,45 @@
+#include "engine/Log.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+struct LogState {
+    std::vector<std::string> lines;
+    Log::Sink sink;
+};
+LogState& state() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+const char* toString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+
+void Log::write(LogLevel level, std::string_view text) {
+    auto& s = state();
+    s.lines.emplace_back(text);
+    if (s.sink) s.sink(level, s.lines.back());
+}
+
+void Log::setSink(Sink sink) { state().sink = std::move(sink); }
+const std::vector<std::string>& Log::lines() { return state().lines; }
+bool Log::contains(std::string_view fragment) {
+    for (const auto& line : state().lines)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+void Log::clear() { state().lines.clear(); }
+
+}  // namespace engine

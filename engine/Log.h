@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Plain text log lines. Every line is kept (tests read them) and passed to the sink if one is set.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+    static void write(LogLevel level, std::string_view text);
+
+    static void setSink(Sink sink);
+    static const std::vector<std::string>& lines();
+    static bool contains(std::string_view fragment);
+    static void clear();
+};
+
+const char* toString(LogLevel level);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game headless; arguments go to bikegame (try --help).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" >/dev/null
+exec "${BUILD_DIR:-$root/build}/bikegame" "$@"
