@@ -1,5 +1,5 @@
-# bikegame_library(NAME DIRS dir...) makes a static library of every .cpp under the folders,
-# or an interface library while they hold none yet.
+# bikegame_library(NAME DIRS dir...) makes a static library of every .cpp under the folders
+# (with a generated empty source while they hold none yet).
 function(bikegame_library name)
   cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
   set(sources)
@@ -7,11 +7,11 @@ function(bikegame_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+  if(NOT sources)
+    set(empty ${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp)
+    file(WRITE ${empty} "// ${name} has no sources yet\n")
+    set(sources ${empty})
   endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()

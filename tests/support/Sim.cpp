@@ -1,0 +1,47 @@
+#include "support/Sim.h"
+
+#include <sstream>
+
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sim {
+
+Sim::Sim(SimOptions options) {
+    scenes::registerAll();
+    engine::AppOptions app;
+    app.seed = options.seed;
+    app.store = std::move(options.store);
+    app.assetsFolder = BIKEGAME_SOURCE_ASSETS;
+    app_ = std::make_unique<engine::App>(std::move(app));
+    if (!options.scene.empty()) load(options.scene);
+}
+
+Sim::~Sim() = default;
+
+void Sim::load(const std::string& scene) { app_->loadSceneNow(scene); }
+
+void Sim::frames(int count, float realSeconds) { app_->runFrames(count, realSeconds); }
+void Sim::seconds(float gameSeconds) { app_->runGameSeconds(gameSeconds); }
+void Sim::realSeconds(float seconds) { app_->runRealSeconds(seconds); }
+
+bool Sim::tap(const std::string& name) { return app_->tap(name); }
+void Sim::tilt(float x) { engine::Input::setTilt(x); }
+void Sim::key(engine::Key key) { engine::Input::pressKey(key); }
+
+std::optional<std::string> Sim::text(std::string_view objectName) {
+    engine::Object* o = engine::find(objectName);
+    if (!o) return std::nullopt;
+    return app_->textOf(*o);
+}
+
+std::string Sim::screen() {
+    std::ostringstream out;
+    app_->describe(out);
+    return out.str();
+}
+
+const std::string& Sim::scene() const { return engine::SceneManager::activeScene(); }
+
+}  // namespace sim
