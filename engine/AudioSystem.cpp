@@ -40,6 +40,8 @@ void AudioSystem::record(const AudioSource& source, const std::string& clip, flo
     play.gameTime = Time::time();
     play.realTime = Time::realtimeSinceStartup();
     plays_.push_back(std::move(play));
+    ++totalPlays_;
+    if (plays_.size() > kKeptPlays) plays_.pop_front();
 }
 
 std::vector<AudioPlay> AudioSystem::playsOf(std::string_view clip) const {

@@ -238,6 +238,16 @@ TEST_F(AudioTest, ShowListsWhatIsPlayingNow) {
     EXPECT_EQ(sim.screen().find("Sound_Button"), std::string::npos);
 }
 
+TEST_F(AudioTest, ALongRunKeepsTheLatestPlaysAndCountsThemAll) {
+    AudioSource& source = spawnSource("Sfx");
+    const AudioClip last{"Sound_HeadShoot", 0.1f};
+    for (std::size_t i = 0; i < AudioSystem::kKeptPlays + 5; ++i) source.playOneShot(kShort);
+    source.playOneShot(last);
+    EXPECT_EQ(audio().plays().size(), AudioSystem::kKeptPlays);
+    EXPECT_EQ(audio().totalPlays(), static_cast<long>(AudioSystem::kKeptPlays) + 6);
+    EXPECT_EQ(audio().last()->clip, "Sound_HeadShoot");
+}
+
 TEST(AudioResources, ClipsAreTypedResourcesNamedAfterTheirPath) {
     sim::Sim sim;
     AudioClip::registerAt("Music/Music_MainInterface", 60.f);
