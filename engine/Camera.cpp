@@ -5,10 +5,19 @@
 #include "engine/Graphics.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
 void Camera::onCreate() { GraphicsSystem::get().add(*this); }
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width : static_cast<int>(Screen::width()); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height : static_cast<int>(Screen::height()); }
+
+float Camera::aspect() const {
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     // The pose without scale, then z flipped: camera space looks down -z.
@@ -26,8 +35,6 @@ void Camera::copyFrom(const Camera& other) {
     nearClipPlane = other.nearClipPlane;
     farClipPlane = other.farClipPlane;
     backgroundColor = other.backgroundColor;
-    pixelWidth = other.pixelWidth;
-    pixelHeight = other.pixelHeight;
     targetTexture = other.targetTexture;
     transform().setPosition(other.transform().position());
     transform().setRotation(other.transform().rotation());

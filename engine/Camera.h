@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -20,12 +21,13 @@ public:
     float fieldOfView = 60.f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
-    glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.f};
-    int pixelWidth = 1920;     // the landscape screen it draws to
-    int pixelHeight = 1080;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.f};
     std::shared_ptr<RenderTexture> targetTexture;  // empty: the screen
 
-    float aspect() const { return pixelHeight > 0 ? static_cast<float>(pixelWidth) / pixelHeight : 1.f; }
+    // The size of what it draws into: its target texture, else the screen.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
 

@@ -77,8 +77,8 @@ void GraphicsSystem::runEffects(Camera& camera) {
     for (CameraEffect* e : camera.object().getComponents<CameraEffect>())
         if (e->isActiveAndEnabled()) effects.emplace_back(e);
     if (effects.empty()) return;
-    RenderTexture image(camera.name() + " image", camera.pixelWidth, camera.pixelHeight, 24);
-    RenderTexture screen("screen", camera.pixelWidth, camera.pixelHeight);
+    RenderTexture image(camera.name() + " image", camera.pixelWidth(), camera.pixelHeight(), 24);
+    RenderTexture screen("screen", camera.pixelWidth(), camera.pixelHeight());
     RenderTexture& final = camera.targetTexture ? *camera.targetTexture : screen;
     RenderTexture* source = &image;
     std::shared_ptr<RenderTexture> previous;
@@ -86,7 +86,7 @@ void GraphicsSystem::runEffects(Camera& camera) {
         std::shared_ptr<RenderTexture> step;
         RenderTexture* destination = &final;
         if (i + 1 < effects.size()) {
-            step = RenderTexture::getTemporary(camera.pixelWidth, camera.pixelHeight);
+            step = RenderTexture::getTemporary(camera.pixelWidth(), camera.pixelHeight());
             destination = step.get();
         }
         if (CameraEffect* effect = effects[i].get()) effect->onRenderImage(*source, *destination);

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ namespace engine {
 class LightFlare : public Component {
 public:
     float brightness = 1.f;
-    glm::vec4 color{1.f};  // red, green, blue, alpha
+    Color color{1.f};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -11,12 +12,12 @@ class LineRenderer : public Component {
 public:
     float startWidth = 1.f;
     float endWidth = 1.f;
-    glm::vec4 startColor{1.f};  // red, green, blue, alpha
-    glm::vec4 endColor{1.f};
+    Color startColor{1.f};
+    Color endColor{1.f};
     bool useWorldSpace = true;
 
     void setWidth(float width) { startWidth = endWidth = width; }
-    void setColor(const glm::vec4& color) { startColor = endColor = color; }
+    void setColor(const Color& color) { startColor = endColor = color; }
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with points at the origin or drops the last points.

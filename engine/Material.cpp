@@ -24,8 +24,8 @@ const Texture* Material::getTexture(std::string_view property) const {
     return it == textures_.end() ? nullptr : &it->second;
 }
 
-void Material::setColor(std::string_view property, const glm::vec4& color) { put(colors_, property, color); }
-glm::vec4 Material::getColor(std::string_view property) const { return read(colors_, property, glm::vec4(1.f)); }
+void Material::setColor(std::string_view property, const Color& color) { put(colors_, property, color); }
+Color Material::getColor(std::string_view property) const { return read(colors_, property, Color(1.f)); }
 void Material::setMatrix(std::string_view property, const glm::mat4& matrix) { put(matrices_, property, matrix); }
 glm::mat4 Material::getMatrix(std::string_view property) const { return read(matrices_, property, glm::mat4(1.f)); }
 void Material::setFloat(std::string_view property, float value) { put(floats_, property, value); }

@@ -6,6 +6,7 @@
 
 #include "engine/Shader.h"
 #include "engine/Texture.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -21,14 +22,14 @@ public:
 
     const Texture* mainTexture() const { return getTexture("_MainTex"); }
     void setMainTexture(const Texture& texture) { setTexture("_MainTex", texture); }
-    glm::vec4 color() const { return getColor("_Color"); }
-    void setColor(const glm::vec4& color) { setColor("_Color", color); }
+    Color color() const { return getColor("_Color"); }
+    void setColor(const Color& color) { setColor("_Color", color); }
 
     void setTexture(std::string_view property, const Texture& texture);
     // nullptr when the property holds no texture.
     const Texture* getTexture(std::string_view property) const;
-    void setColor(std::string_view property, const glm::vec4& color);
-    glm::vec4 getColor(std::string_view property) const;  // white when unset
+    void setColor(std::string_view property, const Color& color);
+    Color getColor(std::string_view property) const;  // white when unset
     void setMatrix(std::string_view property, const glm::mat4& matrix);
     glm::mat4 getMatrix(std::string_view property) const;  // identity when unset
     void setFloat(std::string_view property, float value);
@@ -37,7 +38,7 @@ public:
 
 private:
     std::map<std::string, Texture, std::less<>> textures_;
-    std::map<std::string, glm::vec4, std::less<>> colors_;
+    std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, glm::mat4, std::less<>> matrices_;
     std::map<std::string, float, std::less<>> floats_;
 };

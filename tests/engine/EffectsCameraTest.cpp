@@ -11,6 +11,7 @@
 #include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/Shader.h"
+#include "engine/ui/Screen.h"
 #include "support/Sim.h"
 
 namespace engine {
@@ -53,6 +54,12 @@ TEST(CameraTest, MatricesLookAlongTheObjectsForwardAxis) {
     EXPECT_NEAR(ahead.z, -5.f, 1e-4);
     const glm::vec4 clip = camera.projectionMatrix() * ahead;
     EXPECT_NEAR(clip.w, 5.f, 1e-4);
+
+    EXPECT_FLOAT_EQ(camera.aspect(), Screen::width() / Screen::height()) << "draws to the screen";
+    camera.targetTexture = std::make_shared<RenderTexture>("shot", 64, 32, 24);
+    EXPECT_EQ(camera.pixelWidth(), 64);
+    EXPECT_FLOAT_EQ(camera.aspect(), 2.f);
+    camera.targetTexture.reset();
 
     Camera& copy = spawnWith<Camera>("Velocity Camera");
     camera.fieldOfView = 40.f;
