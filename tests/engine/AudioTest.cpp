@@ -231,8 +231,10 @@ TEST_F(AudioTest, ShowListsWhatIsPlayingNow) {
     AudioSource& sound = spawnSource("AudioSource_Sound");
     sound.setMute(true);
     sound.playOneShot(kShort);
+    AudioListener::volume = 0.5f;
     const std::string screen = sim.screen();
-    EXPECT_NE(screen.find("  AudioSource_Music: Music_InGame (loop, volume 1.00)"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("audio: listener volume 0.5\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("  AudioSource_Music: Music_InGame (loop, volume 0.5)"), std::string::npos) << screen;
     EXPECT_NE(screen.find("  AudioSource_Sound: Sound_Button (one-shot, muted)"), std::string::npos) << screen;
     sim.frames(40);
     EXPECT_EQ(sim.screen().find("Sound_Button"), std::string::npos);
