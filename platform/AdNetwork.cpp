@@ -83,7 +83,9 @@ void HeadlessAdNetwork::becomeReady(std::uint64_t fill) {
 void HeadlessAdNetwork::showRewardedVideo() {
     ++rewardedShowRequests_;
     if (!initialised_ || !videoReady_ || showing_ != Showing::Nothing) {
-        const char* why = !initialised_ ? "not initialised" : (videoReady_ ? "an ad is already showing" : "no ads to show");
+        const char* why = !initialised_                     ? "not initialised"
+                          : showing_ != Showing::Nothing ? "an ad is already showing"
+                                                         : "no ads to show";
         queue_.post(0, [this, why] { raiseError(AdEventKind::RewardedShowFailed, kNoFill, why); });
         return;
     }

@@ -9,7 +9,7 @@ namespace platform {
 
 LocalTime HeadlessWallClock::defaultStart() { return *makeLocalTime(2025, 6, 1, 12, 0, 0); }
 
-HeadlessWallClock::HeadlessWallClock(LocalTime start) : base_(start), baseRealtime_(realtime()) {}
+HeadlessWallClock::HeadlessWallClock(LocalTime start) : base_(start) {}
 
 double HeadlessWallClock::realtime() { return engine::App::exists() ? engine::Time::realtimeExact() : 0.0; }
 

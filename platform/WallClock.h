@@ -10,13 +10,15 @@ public:
     virtual LocalTime now() const = 0;
 };
 
-// A clock that starts at a set local time and then runs with the engine's unscaled time, so a
-// pause (time scale 0) does not stop it and a run replays exactly. Tests set or advance it.
+// A clock that reads a set local time when the App starts and then runs with the engine's
+// unscaled time, so a pause (time scale 0) does not stop it and a run replays exactly. Tests set
+// or advance it.
 class HeadlessWallClock : public WallClock {
 public:
     // 2025-06-01 12:00:00 unless told otherwise.
     static LocalTime defaultStart();
 
+    // `start` is the time at the App's start, whenever the clock itself is made.
     explicit HeadlessWallClock(LocalTime start = defaultStart());
 
     LocalTime now() const override;

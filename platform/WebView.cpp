@@ -71,6 +71,12 @@ fs::path absoluteNormal(const fs::path& p) {
     return ec ? fs::path{} : a.lexically_normal();
 }
 
+// An address of an allowed scheme that is still refused is a bad URL; any other scheme is unsupported.
+int refusalCode(std::string_view url) {
+    if (startsWithNoCase(url, "https://") || startsWithNoCase(url, "file://")) return kWebErrorBadUrl;
+    return url.find(':') == std::string_view::npos ? kWebErrorBadUrl : kWebErrorUnsupportedScheme;
+}
+
 }  // namespace
 
 PageAddress classifyPage(std::string_view url) {
@@ -108,10 +114,7 @@ void HeadlessWebView::load(const std::string& url) {
     switch (page.kind) {
         case PageKind::Refused:
             engine::Log::warning("web page refused: " + url);
-            queue_.post(0, [this, id, url] {
-                error(id, url.find(':') == std::string::npos ? kWebErrorBadUrl : kWebErrorUnsupportedScheme,
-                      "refused: " + url);
-            });
+            queue_.post(0, [this, id, url] { error(id, refusalCode(url), "refused: " + url); });
             return;
         case PageKind::Asset:
             queue_.post(loadDelay_, [this, id, url, file = page.file] {

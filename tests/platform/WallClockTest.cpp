@@ -23,4 +23,9 @@ TEST_F(WallClockTest, TestsSetAndAdvanceIt) {
     EXPECT_EQ(platform::formatDateTime(platform::now()), "2024-03-01 00:00:00");
 }
 
+TEST_F(WallClockTest, ItsStartIsTheAppsStartHoweverLateTheClockIsFirstUsed) {
+    realSeconds(10.f);
+    EXPECT_EQ(platform::formatDateTime(platform::now()), "2025-06-01 12:00:10");
+}
+
 }  // namespace
