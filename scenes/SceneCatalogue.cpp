@@ -1,10 +1,16 @@
 #include "scenes/SceneCatalogue.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/StartResources.h"
+#include "scenes/StartScene.h"
 
 namespace scenes {
 
-void registerAll() { registerDemoScene(); }
+void registerAll() {
+    registerDemoScene();
+    registerStartResources();
+    registerStartScene();
+}
 
 std::string firstScene() { return kDemoScene; }
 
