@@ -1,5 +1,8 @@
 #include "framework/ResourceManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioClip.h"
@@ -7,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Statics.h"
 #include "framework/GameConst.h"
+#include "framework/SpriteHolder.h"
 #include "framework/UIResourceDefines.h"
 
 namespace {
@@ -16,6 +20,18 @@ const engine::StaticReset resetResourceManager{[] { ResourceManager::urmIst.rese
 std::string memberText(const nlohmann::json& element, const char* member) {
     const nlohmann::json& value = element.at(member);
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+constexpr const char* kHeadFolder = "HeadSprite/HeadSprites/";
+constexpr const char* kHeadPrefix = "HeadSprite/HeadSprites/HeadSprite";
+constexpr const char* kUnknownHead = "HeadSprite/UnKnown/Unknown";
+
+// The number a name ends with ("HeadSprite12" gives 12); names without one sort first.
+long long trailingNumber(const std::string& name) {
+    std::size_t start = name.size();
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    if (start == name.size() || name.size() - start > 15) return -1;
+    return std::stoll(name.substr(start));
 }
 }  // namespace
 
@@ -34,6 +50,40 @@ const engine::Object* ResourceManager::GetUIWindowPanelPrefab() const {
 }
 const engine::Object* ResourceManager::GetTips() const { return engine::Resources::load("UIInterface/Common/Tips"); }
 const engine::Object* ResourceManager::GetMapLevelToggle() const { return engine::Resources::load("UIInterface/Toggle_Map"); }
+
+std::string ResourceManager::GetHeadSprite(int headindex) const {
+    if (headindex > 0) {
+        const std::string path = kHeadPrefix + std::to_string(headindex);
+        if (engine::Resources::has<SpriteHolder>(path)) return engine::Resources::get<SpriteHolder>(path)->sprite;
+    }
+    const SpriteHolder* unknown = engine::Resources::get<SpriteHolder>(kUnknownHead);
+    return unknown ? unknown->sprite : std::string();
+}
+
+std::vector<std::string> ResourceManager::GetHeadSprites() const {
+    auto heads = engine::Resources::getAll<SpriteHolder>(kHeadFolder);
+    std::stable_sort(heads.begin(), heads.end(), [](const auto& a, const auto& b) {
+        const long long na = trailingNumber(a.first), nb = trailingNumber(b.first);
+        return na != nb ? na < nb : a.first < b.first;
+    });
+    std::vector<std::string> sprites;
+    for (const auto& [path, holder] : heads) sprites.push_back(holder->sprite);
+    return sprites;
+}
+
+std::string ResourceManager::GetLeaderBoardRankIMg(int rank) const {
+    const SpriteHolder* medal =
+        engine::Resources::get<SpriteHolder>("LeaderBoard/Rank/Rank" + std::to_string(std::clamp(rank, 1, 3)));
+    return medal ? medal->sprite : std::string();
+}
+
+std::vector<const SpriteHolder*> ResourceManager::GetBlingBlingSprites() const {
+    // Listed in path order, which is name order within one folder.
+    const auto frames = engine::Resources::getAll<SpriteHolder>("UIInterface/BlingBling/");
+    std::vector<const SpriteHolder*> out;
+    for (const auto& [path, holder] : frames) out.push_back(holder);
+    return out;
+}
 
 std::vector<const engine::AudioClip*> ResourceManager::GetAllAudioClip() const {
     std::vector<const engine::AudioClip*> clips;

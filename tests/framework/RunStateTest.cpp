@@ -7,6 +7,7 @@
 #include "framework/ArchiveData.h"
 #include "framework/GameConst.h"
 #include "framework/ResourceManager.h"
+#include "framework/SpriteHolder.h"
 #include "framework/UIResourceDefines.h"
 #include "support/Sim.h"
 
@@ -121,6 +122,41 @@ TEST_F(WeaponTable, AMissingOrBrokenTableLeavesItEmptyAndIsLogged) {
     engine::Log::clear();
     ResourceManager::GetInstance().LoadWeaponMessageThings();
     EXPECT_TRUE(sim.logged("resource not found: WeaponDescription/WeaponDescription"));
+}
+
+}  // namespace
+
+namespace {
+
+class Sprites : public ::testing::Test {
+protected:
+    sim::Sim sim;
+    ResourceManager& resources = ResourceManager::GetInstance();
+};
+
+TEST_F(Sprites, AvatarsByIndexWithThePlaceholderForNoAvatar) {
+    EXPECT_EQ(resources.GetHeadSprite(3), "HeadSprite3");
+    EXPECT_EQ(resources.GetHeadSprite(12), "HeadSprite12");
+    for (int index : {0, -1, 13, 1000}) EXPECT_EQ(resources.GetHeadSprite(index), "Unknown") << index;
+}
+
+TEST_F(Sprites, AvatarsAreOrderedByTheirNumber) {
+    const auto heads = resources.GetHeadSprites();
+    ASSERT_EQ(heads.size(), 12u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(heads[static_cast<std::size_t>(i)], "HeadSprite" + std::to_string(i + 1));
+}
+
+TEST_F(Sprites, RankMedalsClampToTheFirstThree) {
+    const std::pair<int, const char*> cases[] = {{1, "Rank1"}, {2, "Rank2"}, {3, "Rank3"},
+                                                 {7, "Rank3"}, {0, "Rank1"}, {-4, "Rank1"}};
+    for (const auto& [rank, medal] : cases) EXPECT_EQ(resources.GetLeaderBoardRankIMg(rank), medal) << rank;
+}
+
+TEST_F(Sprites, GlitterFramesInNameOrder) {
+    const auto frames = resources.GetBlingBlingSprites();
+    ASSERT_EQ(frames.size(), 8u);
+    EXPECT_EQ(frames.front()->sprite, "BlingBling0");
+    EXPECT_EQ(frames.back()->sprite, "BlingBling7");
 }
 
 }  // namespace
