@@ -2,6 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "framework/LevelSceneState.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "framework/EventStringEnum.h"
 #include "support/Sim.h"
 
@@ -193,6 +194,37 @@ TEST(EventBusLife, AFreshRunStartsWithAnEmptyBus) {
     }
     sim::Sim second;
     EXPECT_FALSE(bus().IsContainsEvent("ON_MONEYNUM_CHANGED"));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene component that listens while enabled, as the lobby's coin counters do, but forgets
+// to remove itself.
+class Counter : public engine::Component {
+public:
+    static inline int heard = 0;
+    void onMoney(int) { ++heard; }
+
+private:
+    void onEnable() override { EventStringEnum::OnMoneyNumChanged.add(*this, &Counter::onMoney); }
+};
+
+TEST(EventBusOwners, AComponentGoneWithItsSceneIsNotCalled) {
+    engine::SceneManager::registerScene("CounterScene", [] {
+        auto o = engine::Object::create("Counter");
+        o->addComponent<Counter>();
+        engine::spawn(std::move(o));
+    });
+    sim::Sim sim;
+    Counter::heard = 0;
+    sim.load("CounterScene");
+    EventStringEnum::OnMoneyNumChanged.raise(1);
+    EXPECT_EQ(Counter::heard, 1);
+    sim.load("Start");
+    EventStringEnum::OnMoneyNumChanged.raise(2);
+    EXPECT_EQ(Counter::heard, 1);
 }
 
 }  // namespace
