@@ -1,6 +1,8 @@
 #include "scenes/SceneCatalogue.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/LoadingOnceResource.h"
+#include "scenes/SplashScene.h"
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
 
@@ -9,9 +11,11 @@ namespace scenes {
 void registerAll() {
     registerDemoScene();
     registerStartResources();
+    registerLoadingOnceResource();
+    registerSplashScene();
     registerStartScene();
 }
 
-std::string firstScene() { return kDemoScene; }
+std::string firstScene() { return kSplashScene; }
 
 }  // namespace scenes
