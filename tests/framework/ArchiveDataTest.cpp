@@ -83,8 +83,10 @@ TEST_F(Archive, FlagsReadOnOnlyForExactlyOne) {
 struct Wallet : engine::Tracked {
     std::vector<int> told;
     std::vector<int> versionWhenTold;
+    std::vector<int> balanceWhenTold;
     void onMoney(int old) {
         told.push_back(old);
+        balanceWhenTold.push_back(ArchiveData::GetInstance().GetPlayerMoney());
         versionWhenTold.push_back(ArchiveData::GetInstance().GetLocalSavedVersion());
     }
     void fail(int) { throw std::runtime_error("counter broke"); }
@@ -101,6 +103,7 @@ TEST_F(Archive, UseMoneyStoresThenTellsTheOldBalanceThenRaisesTheVersion) {
     EXPECT_EQ(archive.GetPlayerMoney(), 250);
     archive.UseMoney(0);  // an amount of 0 still runs every step
     EXPECT_EQ(wallet.told, (std::vector<int>{100, 0, 250}));
+    EXPECT_EQ(wallet.balanceWhenTold, (std::vector<int>{0, 250, 250}));  // stored before the event
     EXPECT_EQ(wallet.versionWhenTold, (std::vector<int>{0, 1, 2}));  // the version rises after the event
     EXPECT_EQ(archive.GetLocalSavedVersion(), 3);
 }

@@ -41,7 +41,6 @@ TEST_F(StartUp, TheSplashLeadsToTheLobbyAfterFiveSecondsWithOneRootThatStays) {
         const float fill = image("Fill").fillAmount();
         if (fill < 1.f) {
             EXPECT_LE(fill, 0.9f);
-            EXPECT_LE(fill, shownMost + 0.9f);
         }
         shownMost = std::max(shownMost, fill);
         sim.frames(1);
@@ -113,7 +112,8 @@ TEST(StartUpLanguage, TheInterfaceLanguageFollowsTheSystemLanguage) {
         run.frames(1);
         EXPECT_EQ(platform::localization().language(), c.localisation) << c.system;
         EXPECT_EQ(LoadingOnces::Instance->currentGameLanguage, c.game) << c.system;
-        EXPECT_FALSE(run.logged("Localization")) << c.system;  // every table is there
+        EXPECT_FALSE(run.logged("localisation")) << c.system;  // every table is there
+        EXPECT_NE(platform::localization().text("LanguageName"), "LanguageName") << c.system;
     }
 }
 
