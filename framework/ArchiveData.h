@@ -76,12 +76,8 @@ public:
     void SetLocalArchiveData(const std::string& key, int value);
     void SetLocalArchiveData(const std::string& key, float value);
     void SetLocalArchiveData(const std::string& key, const std::string& value);
-    void SetLocalArchiveData(const std::string& key, const char* value) { SetLocalArchiveData(key, std::string(value)); }
     int GetLocalArchiveData(const std::string& key, int defaultValue) const;
     float GetLocalArchiveData(const std::string& key, float defaultValue) const;
     std::string GetLocalArchiveData(const std::string& key, const std::string& defaultValue) const;
-    std::string GetLocalArchiveData(const std::string& key, const char* defaultValue) const {
-        return GetLocalArchiveData(key, std::string(defaultValue));
-    }
     void DeletePrefsValue(const std::string& userName);
 };

@@ -55,6 +55,11 @@ TEST_F(Archive, AccessorsUseTheirOwnKeysAndTypes) {
     EXPECT_EQ(sim.store().getString("TryWeaponString"), "null");
     EXPECT_EQ(sim.store().getString("SelfName"), "Rider");
     EXPECT_EQ(sim.store().getInt("PassedLevelsdesert"), 4);
+    archive.SetLocalArchiveData("Custom", "text");
+    archive.SetLocalArchiveData("CustomRate", 0.25f);
+    EXPECT_EQ(archive.GetLocalArchiveData("Custom", "none"), "text");
+    EXPECT_EQ(archive.GetLocalArchiveData("CustomRate", 1), 1);  // another kind reads as the default
+    EXPECT_FLOAT_EQ(archive.GetLocalArchiveData("CustomRate", 1.f), 0.25f);
     archive.DeletePrefsValue("SelfName");
     EXPECT_EQ(archive.GetSelfName(), "Skarrow");
 }

@@ -53,7 +53,6 @@ TEST_F(EventBus, DeliversToEveryListenerInRegistrationOrderAndTwiceWhenAddedTwic
     EventStringEnum::OnMoneyNumChanged.add(a, &Ear::onInt);
     EventStringEnum::OnMoneyNumChanged.add(b, &Ear::onInt);
     EventStringEnum::OnMoneyNumChanged.add(a, &Ear::onInt);
-    std::vector<std::string> order;
     EventStringEnum::OnMoneyNumChanged.raise(100);
     EXPECT_EQ(a.heard, (std::vector<std::string>{"a:100", "a:100"}));
     EXPECT_EQ(b.heard, (std::vector<std::string>{"b:100"}));
