@@ -103,6 +103,8 @@ void describeTree(const Object& o, int depth, std::ostream& out) {
 
 }  // namespace
 
+void detail::ensurePointerDispatch() { UiSystem::ensure(); }
+
 UiSystem* UiSystem::ensure() { return App::exists() ? &App::current().system<UiSystem>() : nullptr; }
 
 bool UiSystem::tap(Object& touched) {
