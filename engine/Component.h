@@ -97,6 +97,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool enableHeard_ = false;  // onEnable ran and its onDisable has not yet
     // Shared so a call can hold its method while the table changes under it.
     std::vector<std::pair<std::string, std::shared_ptr<const std::function<void(const MethodArg&)>>>> methods_;
     std::vector<std::pair<std::string, std::function<Routine()>>> routines_;

@@ -42,6 +42,13 @@ using CA = ComponentAccess;
 World& world() { return App::current().world(); }
 
 namespace {
+// onDestroy of every created component; a hook may add components to the list.
+void destroyComponents(Object& object) {
+    auto& comps = OA::components(object);
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (CA::created(*comps[i])) CA::destroy(*comps[i]);
+}
+
 template <class F>
 void forEachCreated(Object& object, F&& f) {
     auto& comps = OA::components(object);
@@ -99,19 +106,25 @@ void World::goLive(Object& root) {
         for (std::size_t i = 0; i < o.children().size(); ++i) mark(*o.children()[i], a);
     };
     mark(root, parentActive);
-    for (Object* o : tree) {
-        if (!o->activeInHierarchy()) continue;
-        auto& comps = OA::components(*o);
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            Component& c = *comps[i];
-            if (!o->activeInHierarchy()) break;  // a hook deactivated it
-            if (!CA::created(c)) CA::create(c);
-            if (c.enabled() && o->activeInHierarchy()) {
-                CA::enable(c);
-                queueStart(c);
-            }
+    for (Object* o : tree) activateComponents(*o);
+}
+
+void World::activateComponents(Object& o) {
+    auto& comps = OA::components(o);
+    // A hook may deactivate the object; the rest then wait for its next activation.
+    for (std::size_t i = 0; i < comps.size() && o.activeInHierarchy(); ++i) {
+        Component& c = *comps[i];
+        if (!CA::created(c)) CA::create(c);
+        if (c.enabled() && o.activeInHierarchy()) {
+            CA::enable(c);
+            queueStart(c);
         }
     }
+}
+
+void World::deactivateComponents(Object& o) {
+    auto& comps = OA::components(o);
+    for (std::size_t i = 0; i < comps.size(); ++i) CA::disable(*comps[i]);
 }
 
 void World::componentAdded(Object& object, Component& component) {
@@ -132,11 +145,7 @@ void World::queueStart(Component& c) {
 
 void World::disableTree(Object& object) {
     // Called after activeInHierarchy turned false for these objects.
-    forEachPreOrder(object, [&](Object& o) {
-        for (auto& c : OA::components(o)) {
-            if (CA::created(*c) && c->enabled()) CA::disable(*c);
-        }
-    });
+    forEachPreOrder(object, [&](Object& o) { deactivateComponents(o); });
     stopRoutinesOf(object);
 }
 
@@ -159,24 +168,10 @@ void World::setActive(Object& object, bool active) {
     };
     refresh(object, parentActive);
     if (!now) {
-        for (Object* o : flipped) {
-            for (auto& c : OA::components(*o))
-                if (CA::created(*c) && c->enabled()) CA::disable(*c);
-        }
+        for (Object* o : flipped) deactivateComponents(*o);
         for (Object* o : flipped) stopRoutinesOf(*o);
     } else {
-        for (Object* o : flipped) {
-            auto& comps = OA::components(*o);
-            for (std::size_t i = 0; i < comps.size(); ++i) {
-                Component& c = *comps[i];
-                if (!o->activeInHierarchy()) break;
-                if (!CA::created(c)) CA::create(c);
-                if (c.enabled() && o->activeInHierarchy()) {
-                    CA::enable(c);
-                    queueStart(c);
-                }
-            }
-        }
+        for (Object* o : flipped) activateComponents(*o);
     }
 }
 
@@ -239,18 +234,10 @@ void World::reparent(Object& object, Object* newParent, bool keepWorldPose) {
     };
     refresh(object, parentOn);
     for (Object* o : off) {
-        for (auto& c : OA::components(*o))
-            if (CA::created(*c) && c->enabled()) CA::disable(*c);
+        deactivateComponents(*o);
         stopRoutinesOf(*o);
     }
-    for (Object* o : on)
-        for (auto& c : OA::components(*o)) {
-            if (!CA::created(*c)) CA::create(*c);
-            if (c->enabled()) {
-                CA::enable(*c);
-                queueStart(*c);
-            }
-        }
+    for (Object* o : on) activateComponents(*o);
 }
 
 void World::markPersistent(Object& root) {
@@ -293,15 +280,10 @@ void World::destroyNow(Object& object) {
             if (OA::activeInHierarchyRaw(o)) tree.push_back(&o);
         });
         for (Object* o : tree) OA::setActiveInHierarchy(*o, false);
-        for (Object* o : tree)
-            for (auto& c : OA::components(*o))
-                if (CA::created(*c) && c->enabled()) CA::disable(*c);
+        for (Object* o : tree) deactivateComponents(*o);
     }
     stopRoutinesOf(object);
-    forEachPreOrder(object, [&](Object& o) {
-        for (auto& c : OA::components(o))
-            if (CA::created(*c)) CA::destroy(*c);
-    });
+    forEachPreOrder(object, [&](Object& o) { destroyComponents(o); });
     std::unordered_set<const void*> dead;
     forEachPreOrder(object, [&](Object& o) {
         dead.insert(&o);
@@ -602,16 +584,10 @@ void World::switchTo(const std::string& name) {
             if (OA::activeInHierarchyRaw(x) && x.isLive()) tree.push_back(&x);
         });
         for (Object* x : tree) OA::setActiveInHierarchy(*x, false);
-        for (Object* x : tree)
-            for (auto& c : OA::components(*x))
-                if (CA::created(*c) && c->enabled()) CA::disable(*c);
+        for (Object* x : tree) deactivateComponents(*x);
         stopRoutinesOf(*o);
     }
-    for (Object* o : outgoing)
-        forEachPreOrder(*o, [&](Object& x) {
-            for (auto& c : OA::components(x))
-                if (CA::created(*c)) CA::destroy(*c);
-        });
+    for (Object* o : outgoing) forEachPreOrder(*o, [&](Object& x) { destroyComponents(x); });
     std::unordered_set<const void*> dead;
     for (Object* o : outgoing)
         forEachPreOrder(*o, [&](Object& x) {

@@ -22,7 +22,12 @@ class App;
 class ComponentAccess {
 public:
     static void create(Component& c);
-    static void enable(Component& c) { c.onEnable(); }
+    // onEnable and onDisable come in pairs, however hooks change the tree they are called from.
+    static void enable(Component& c) {
+        if (c.enableHeard_) return;
+        c.enableHeard_ = true;
+        c.onEnable();
+    }
     static void start(Component& c) {
         c.started_ = true;
         c.onStart();
@@ -30,7 +35,11 @@ public:
     static void frame(Component& c) { c.onFrame(); }
     static void physicsStep(Component& c) { c.onPhysicsStep(); }
     static void lateFrame(Component& c) { c.onLateFrame(); }
-    static void disable(Component& c) { c.onDisable(); }
+    static void disable(Component& c) {
+        if (!c.enableHeard_) return;
+        c.enableHeard_ = false;
+        c.onDisable();
+    }
     static void destroy(Component& c) { c.onDestroy(); }
     static void pause(Component& c, bool p) { c.onPause(p); }
     static void quit(Component& c) { c.onQuit(); }
@@ -170,6 +179,10 @@ private:
     void destroyComponentNow(Component& component);
     void disableTree(Object& object);
     void enableTree(Object& object);
+    // The hooks of one object's components as it turns active or inactive. Hooks may add
+    // components to the list these walk.
+    void activateComponents(Object& object);
+    void deactivateComponents(Object& object);
     void compact();
     void queueStart(Component& c);
 
