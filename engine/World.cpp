@@ -448,6 +448,8 @@ void World::startChildRoutine(Routine::Handle handle, RoutineWait& parentWait) {
     auto r = std::make_unique<RunningRoutine>();
     r->handle = handle;
     r->owner = Ref<Component>(*currentRoutineOwner);
+    // An awaited routine is part of the one awaiting it: stopping that one by name stops it too.
+    if (currentRoutine_) r->name = currentRoutine_->name;
     r->done = handle.promise().done;
     RunningRoutine& ref = *r;
     routines_.push_back(std::move(r));
@@ -456,12 +458,15 @@ void World::startChildRoutine(Routine::Handle handle, RoutineWait& parentWait) {
 
 void World::resume(RunningRoutine& r) {
     Component* previous = currentRoutineOwner;
+    RunningRoutine* previousRoutine = currentRoutine_;
     currentRoutineOwner = r.owner.get();
+    currentRoutine_ = &r;
     r.running = true;
     r.handle.promise().wait = RoutineWait{};
     r.handle.resume();
     r.running = false;
     currentRoutineOwner = previous;
+    currentRoutine_ = previousRoutine;
     r.frameSuspended = clock.frameCount;
     if (r.handle.done()) r.stopped = true;
 }
@@ -745,29 +750,33 @@ void World::forEachComponent(const std::function<void(Component&)>& f) {
 }
 
 void World::teardown() {
-    for (auto& r : routines_)
-        if (r->handle && !r->running) r->handle.destroy();
-    routines_.clear();
+    // Routine frames go before the components they may touch; objects turn inactive before their
+    // hooks, so no hook starts a routine that would outlive its component.
+    const auto freeRoutines = [this] {
+        for (auto& r : routines_)
+            if (r->handle && !r->running) r->handle.destroy();
+        routines_.clear();
+    };
     for (int pass = 0; pass < 4 && !roots_.empty(); ++pass) {
+        freeRoutines();
         auto roots = std::move(roots_);
         roots_.clear();
-        for (auto& root : roots) {
-            forEachPreOrder(*root, [&](Object& o) {
-                if (!o.isLive()) return;
-                for (auto& c : OA::components(o))
-                    if (CA::created(*c) && c->enabled() && OA::activeInHierarchyRaw(o)) CA::disable(*c);
-            });
-        }
+        std::vector<Object*> active;
         for (auto& root : roots)
             forEachPreOrder(*root, [&](Object& o) {
-                if (!o.isLive()) return;
-                for (auto& c : OA::components(o))
-                    if (CA::created(*c)) CA::destroy(*c);
+                if (o.isLive() && OA::activeInHierarchyRaw(o)) active.push_back(&o);
+            });
+        for (Object* o : active) OA::setActiveInHierarchy(*o, false);
+        for (Object* o : active) deactivateComponents(*o);
+        for (auto& root : roots)
+            forEachPreOrder(*root, [&](Object& o) {
+                if (o.isLive()) destroyComponents(o);
             });
         objects_.clear();
         components_.clear();
         roots.clear();
     }
+    freeRoutines();
     roots_.clear();
     templates.clear();
     calls_.clear();

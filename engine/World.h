@@ -199,6 +199,7 @@ private:
     std::uint64_t callSequence_ = 0;
     DelayedCall* runningCall_ = nullptr;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    RunningRoutine* currentRoutine_ = nullptr;  // the one resumed right now
     bool needsCompact_ = false;
     std::string activeScene_;
     std::string pendingScene_;
