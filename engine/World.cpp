@@ -76,7 +76,12 @@ Object& World::spawn(std::unique_ptr<Object> detached, Transform* parent) {
         Log::error("spawn: \"" + ref.name() + "\" is already in the scene");
         return ref;
     }
-    if (parent && parent->object().isLive()) {
+    if (parent && !parent->object().isLive()) {
+        // Under a tree not yet in the scene (one a scene builder made): it goes live with that tree.
+        parent->object().addChild(std::move(detached));
+        return ref;
+    }
+    if (parent) {
         Object& p = parent->object();
         OA::setParent(ref, &p);
         OA::children(p).push_back(std::move(detached));
@@ -99,9 +104,11 @@ void World::goLive(Object& root) {
     std::function<void(Object&, bool)> mark = [&](Object& o, bool active) {
         const bool a = active && o.activeSelf();
         OA::setActiveInHierarchy(o, a);
-        OA::setLive(o, true);
-        objects_.push_back(&o);
-        for (auto& c : OA::components(o)) components_.push_back(c.get());
+        if (!o.isLive()) {  // a live object moved under this tree is registered already
+            OA::setLive(o, true);
+            objects_.push_back(&o);
+            for (auto& c : OA::components(o)) components_.push_back(c.get());
+        }
         tree.push_back(&o);
         for (std::size_t i = 0; i < o.children().size(); ++i) mark(*o.children()[i], a);
     };
@@ -221,7 +228,11 @@ void World::reparent(Object& object, Object* newParent, bool keepWorldPose) {
         const glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.f);
         object.transform().setLocalScale(worldScale / parentScale);
     }
-    if (!object.isLive()) return;
+    if (!object.isLive()) {
+        // A root a scene builder made joins the scene as soon as it is put under a live object.
+        if (newParent && newParent->isLive()) goLive(object);
+        return;
+    }
     // The new parent may change what is active below; run the hooks of what flips.
     const bool parentOn = !newParent || newParent->activeInHierarchy();
     std::vector<Object*> on, off;
@@ -554,6 +565,12 @@ std::shared_ptr<AsyncLoad> World::requestLoadAsync(std::string_view name) {
 }
 
 void World::runSceneSwitch() {
+    // One switch per frame: a load asked for while a scene is built waits for the next frame's end.
+    if (pendingLoad_) {
+        pendingLoad_ = false;
+        switchTo(pendingScene_);
+        return;
+    }
     if (pendingAsync_) {
         auto load = pendingAsync_;
         if (load->progress_ < 0.9f) load->progress_ = std::min(0.9f, load->progress_ + SceneManager::kLoadProgressPerFrame);
@@ -563,10 +580,6 @@ void World::runSceneSwitch() {
             load->progress_ = 1.f;
             load->done_ = true;
         }
-    }
-    if (pendingLoad_) {
-        pendingLoad_ = false;
-        switchTo(pendingScene_);
     }
 }
 
@@ -578,11 +591,11 @@ void World::switchNow(const std::string& name) {
     switchTo(name);
 }
 
-void World::switchTo(const std::string& name) {
-    // The whole outgoing scene is disabled and destroyed before anything of the next one exists.
+bool World::destroySceneObjects() {
     std::vector<Object*> outgoing;
     for (auto& root : roots_)
         if (!root->isPersistent()) outgoing.push_back(root.get());
+    if (outgoing.empty()) return false;
     for (Object* o : outgoing) {
         std::vector<Object*> tree;
         forEachPreOrder(*o, [&](Object& x) {
@@ -611,6 +624,15 @@ void World::switchTo(const std::string& name) {
         }
     }
     doomed.clear();
+    return true;
+}
+
+void World::switchTo(const std::string& name) {
+    // The whole outgoing scene is disabled and destroyed before anything of the next one exists,
+    // with whatever its hooks spawn as it goes.
+    for (int round = 0; round < 8 && destroySceneObjects(); ++round) {}
+    if (std::any_of(roots_.begin(), roots_.end(), [](const auto& root) { return !root->isPersistent(); }))
+        Log::warning("scene switch: objects spawned while the scene went were kept");
     for (auto& system : app_.systems()) system->sceneUnloaded();
 
     activeScene_ = name;
@@ -621,7 +643,9 @@ void World::switchTo(const std::string& name) {
     building_ = false;
     auto built = std::move(builtRoots_);
     builtRoots_.clear();
-    for (Object* root : built) goLive(*root);
+    // A root the builder put under another goes live with that one.
+    for (Object* root : built)
+        if (!root->parent()) goLive(*root);
 }
 
 // ---------------------------------------------------------------- frame

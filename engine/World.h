@@ -175,6 +175,7 @@ private:
     void runDestroys();
     void runSceneSwitch();
     void switchTo(const std::string& name);
+    bool destroySceneObjects();  // false when there was nothing left to destroy
     void destroyNow(Object& object);
     void destroyComponentNow(Component& component);
     void disableTree(Object& object);
