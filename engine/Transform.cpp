@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Object.h"
@@ -91,7 +92,18 @@ void Transform::rotate(const glm::vec3& localDegrees) {
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 dir = worldTarget - position();
     if (glm::length(dir) < 1e-6f) return;
-    setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+    const glm::vec3 forward = glm::normalize(dir);
+    // Looking along the up axis leaves no "up" to keep: turn from the current facing instead.
+    if (glm::length(glm::cross(worldUp, forward)) < 1e-4f) {
+        const glm::vec3 from = this->forward();
+        const float d = glm::dot(from, forward);
+        const glm::vec3 axis = glm::cross(from, forward);
+        const glm::quat turn = d < -0.9999f ? glm::angleAxis(glm::pi<float>(), right())
+                                            : glm::normalize(glm::quat(1.f + d, axis.x, axis.y, axis.z));
+        setRotation(glm::normalize(turn * rotation()));
+        return;
+    }
+    setRotation(glm::quatLookAtLH(forward, worldUp));
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
