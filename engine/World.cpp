@@ -680,8 +680,22 @@ void World::applyInput() {
     in.pendingButtonReleases.clear();
     std::erase_if(in.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : in.touches) t.phase = TouchPhase::Stationary;
+    // One phase of a touch a frame: what follows in the same batch (a tap's end) shows next frame;
+    // moves of one frame add up to one move.
+    std::vector<Touch> later;
+    std::set<int> changed, deferred;
     for (const Touch& fed : in.pendingTouches) {
         auto it = std::find_if(in.touches.begin(), in.touches.end(), [&](const Touch& t) { return t.id == fed.id; });
+        if (!changed.insert(fed.id).second) {
+            if (!deferred.count(fed.id) && fed.phase == TouchPhase::Moved && it != in.touches.end() &&
+                it->phase == TouchPhase::Moved) {
+                it->position = fed.position;
+            } else {
+                deferred.insert(fed.id);
+                later.push_back(fed);
+            }
+            continue;
+        }
         if (fed.phase == TouchPhase::Began) {
             if (it == in.touches.end()) in.touches.push_back(fed);
         } else if (it != in.touches.end()) {
@@ -689,7 +703,7 @@ void World::applyInput() {
             if (fed.phase == TouchPhase::Moved) it->position = fed.position;
         }
     }
-    in.pendingTouches.clear();
+    in.pendingTouches = std::move(later);
 }
 
 void World::runStarts() {
