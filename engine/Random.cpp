@@ -15,7 +15,10 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Own arithmetic instead of std::uniform_int_distribution so results match across libraries.
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    const std::uint64_t draw = (static_cast<std::uint64_t>(gen()()) << 32) | gen()();
+    // Two statements: the order of two calls inside one expression is not fixed by the language.
+    const std::uint64_t high = gen()();
+    const std::uint64_t low = gen()();
+    const std::uint64_t draw = (high << 32) | low;
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
 }
 

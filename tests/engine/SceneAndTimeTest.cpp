@@ -114,6 +114,12 @@ TEST(RandomNumbers, TheSeedReplaysARunAndRangesKeepTheirEnds) {
     }
     EXPECT_EQ(first, second);
     for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
+    {
+        // Pinned to the standard generator's sequence, so every compiler replays the same run.
+        sim::Sim sim(makeSeeded(42));
+        EXPECT_EQ(engine::Random::Range(0, 1000), 499);
+        EXPECT_EQ(engine::Random::Range(-50, 50), -40);
+    }
     EXPECT_EQ(engine::Random::Range(4, 4), 4);
     for (int i = 0; i < 100; ++i) {
         const float f = engine::Random::Range(1.f, 2.f);
