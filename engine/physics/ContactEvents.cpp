@@ -95,12 +95,26 @@ void ContactEvents::dispatch() {
         calls_.push_back({k, false, live_[k].heardB ? Kind::Stay : Kind::Enter});
     }
     // Handlers may switch colliders off (which ends their pairs at once) but never add pairs here.
+    ++depth_;
     for (std::size_t c = 0; c < calls_.size(); ++c) {
         const Call callNow = calls_[c];
         Pair& pair = c < exits ? ended_[callNow.pair] : live_[callNow.pair];
         call(pair, callNow.sideA, callNow.kind);
     }
+    --depth_;
     ended_.clear();
+    flushExits();
+}
+
+void ContactEvents::flushExits() {
+    if (depth_ > 0) return;
+    ++depth_;
+    for (std::size_t i = 0; i < pendingExits_.size(); ++i) {
+        Pair pair = pendingExits_[i].first;
+        call(pair, pendingExits_[i].second, Kind::Exit);
+    }
+    pendingExits_.clear();
+    --depth_;
 }
 
 void ContactEvents::call(Pair& pair, bool sideA, Kind kind) {
@@ -146,12 +160,14 @@ void ContactEvents::colliderLeft(const Collider& collider, bool tellOthers) {
         // The leaving side hears nothing more; the other side is told it left.
         if (isA) pair.heardA = false;
         else pair.heardB = false;
-        if (tellOthers) call(pair, !isA, Kind::Exit);
+        if (tellOthers) pendingExits_.emplace_back(pair, !isA);
     }
     std::erase_if(current_, [&](const Pair& p) { return p.a.is(&collider) || p.b.is(&collider); });
+    flushExits();
 }
 
 void ContactEvents::clear() {
+    pendingExits_.clear();
     live_.clear();
     current_.clear();
     ended_.clear();

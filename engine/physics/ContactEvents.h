@@ -45,6 +45,11 @@ private:
     std::vector<Pair> current_;  // being gathered this step
     std::vector<Pair> ended_;    // scratch of the pairs that ended this step
     std::vector<Call> calls_;
+    // Exits caused by a handler wait until the calls under way are over, so nobody hears an exit
+    // before the enter it goes with.
+    std::vector<std::pair<Pair, bool>> pendingExits_;  // pair, side a is told
+    int depth_ = 0;
+    void flushExits();
 };
 
 }  // namespace engine

@@ -264,8 +264,11 @@ void PhysicsWorld::collideBodyCollider(int proxy, const BodySlot& body, int body
     const Collider& collider = *mine.collider;
     const Shape& shape = mine.shape;
     const PhysicsMaterial& material = collider.material();
-    auto record = [&](int other, int otherBody, const Manifold& m, const PhysicsMaterial& otherMaterial) {
+    auto record = [&](int other, int otherBody, const Manifold& m, const PhysicsMaterial& otherMaterial,
+                      std::uint64_t groundPart = 0) {
         ContactRecord c;
+        c.keyA = mine.id;
+        c.keyB = other >= 0 ? colliders_[static_cast<std::size_t>(other)].id : (1ull << 63) | groundPart;
         c.proxyA = proxy;
         c.proxyB = other;
         c.bodyA = bodyIndex;
@@ -279,9 +282,12 @@ void PhysicsWorld::collideBodyCollider(int proxy, const BodySlot& body, int body
     if (!body.kinematic) {
         const PhysicsMaterial road;
         if (ground_.hasPlane() && collideWithPlane(shape, ground_.height(), kContactMargin, m)) record(-1, -1, m, road);
-        for (const Shape& box : ground_.boxes())
+        std::uint64_t part = 0;
+        for (const Shape& box : ground_.boxes()) {
+            ++part;
             if (box.bounds.intersects(shape.bounds.expanded(kContactMargin)) && collide(shape, box, kContactMargin, m))
-                record(-1, -1, m, road);
+                record(-1, -1, m, road, part);
+        }
         broadPhase_.forEachOverlap(shape.bounds.expanded(kContactMargin), [&](int other) {
             const ColliderSlot& slot = colliders_[static_cast<std::size_t>(other)];
             if (slot.collider->isTrigger()) return;
@@ -312,8 +318,15 @@ void PhysicsWorld::findContacts(float dt) {
                 collideBodyCollider(proxy, body, static_cast<int>(b));
     }
     solver_.clear();
+    nextWarm_.clear();
     for (ContactRecord& c : contacts_) {
         const glm::vec3 n = c.manifold.normal;
+        const auto warm = std::lower_bound(warm_.begin(), warm_.end(), std::make_pair(c.keyA, c.keyB),
+                                           [](const WarmStart& w, const std::pair<std::uint64_t, std::uint64_t>& k) {
+                                               return std::make_pair(w.keyA, w.keyB) < k;
+                                           });
+        const bool haveWarm = warm != warm_.end() && warm->keyA == c.keyA && warm->keyB == c.keyB &&
+                              warm->count == c.manifold.count;
         glm::vec3 t1, t2;
         tangents(n, t1, t2);
         c.firstRow = static_cast<int>(solver_.size());
@@ -338,18 +351,46 @@ void PhysicsWorld::findContacts(float dt) {
                 solver_.row(f).limitRow = normalRow;
                 solver_.row(f).mu = c.friction;
             }
+            // The same point as last step starts from last step's push.
+            const auto pi = static_cast<std::size_t>(i);
+            if (haveWarm && glm::length(warm->points[pi] - mp.point) < 0.05f) {
+                for (int k = 0; k < 3; ++k) {
+                    SolverRow& r = solver_.row(normalRow + k);
+                    r.accum = warm->impulses[pi * 3 + static_cast<std::size_t>(k)];
+                    solver_.applyImpulse(r, r.accum);
+                }
+            }
         }
         c.rowCount = static_cast<int>(solver_.size()) - c.firstRow;
     }
 }
 
 void PhysicsWorld::solveContacts() {
-    if (solver_.size() == 0) return;
+    if (solver_.size() == 0) {
+        warm_.clear();
+        return;
+    }
     solver_.solve(iterations_);
+    nextWarm_.clear();
     for (ContactRecord& c : contacts_) {
         c.impulse = 0.f;
         for (int r = c.firstRow; r < c.firstRow + c.rowCount; r += 3) c.impulse += solver_.row(r).accum;
+        WarmStart w;
+        w.keyA = c.keyA;
+        w.keyB = c.keyB;
+        w.count = c.manifold.count;
+        for (int i = 0; i < c.manifold.count; ++i) {
+            const auto pi = static_cast<std::size_t>(i);
+            w.points[pi] = c.manifold.points[pi].point;
+            for (int k = 0; k < 3; ++k)
+                w.impulses[pi * 3 + static_cast<std::size_t>(k)] = solver_.row(c.firstRow + i * 3 + k).accum;
+        }
+        nextWarm_.push_back(w);
     }
+    std::sort(nextWarm_.begin(), nextWarm_.end(), [](const WarmStart& x, const WarmStart& y) {
+        return std::make_pair(x.keyA, x.keyB) < std::make_pair(y.keyA, y.keyB);
+    });
+    warm_.swap(nextWarm_);
 }
 
 void PhysicsWorld::correctPositions() {

@@ -1,5 +1,6 @@
 #pragma once
 // The arcade physics of the game: one engine system, stepped by the frame loop.
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -98,6 +99,14 @@ private:
         int firstRow = 0, rowCount = 0;
         glm::vec3 relativeVelocity{0.f};
         float impulse = 0.f;
+        std::uint64_t keyA = 0, keyB = 0;  // collider ids; the road's parts have the top bit set
+    };
+    // Impulses of last step's contacts, to start this step's solve from (resting stays at rest).
+    struct WarmStart {
+        std::uint64_t keyA = 0, keyB = 0;
+        int count = 0;
+        std::array<glm::vec3, Manifold::kMaxPoints> points{};
+        std::array<float, Manifold::kMaxPoints * 3> impulses{};
     };
     struct GroundRay {
         float distance = 0.f;
@@ -148,6 +157,7 @@ private:
     std::vector<SolverBody> solverBodies_;
     Solver solver_{solverBodies_};
     std::vector<ContactRecord> contacts_;
+    std::vector<WarmStart> warm_, nextWarm_;
     std::vector<RaycastHit> hits_;
 };
 
