@@ -61,7 +61,7 @@ void PhysicsWorld::physicsStep(float dt) {
     solveContacts();
     correctPositions();
     findTriggers();
-    finishBodies(dt);
+    finishBodies();
     reportContacts();
     events_.dispatch();
 }
@@ -149,7 +149,7 @@ void PhysicsWorld::driveWheels(float dt) {
     bool any = false;
     for (std::size_t b = 0; b < bodies_.size(); ++b) {
         BodySlot& body = bodies_[b];
-        if (!body.body || body.kinematic) continue;
+        if (!body.body) continue;
         SolverBody& sb = solverBodies_[b];
         const glm::vec3 up = body.pose.rotation * glm::vec3(0, 1, 0);
         const glm::vec3 bodyForward = body.pose.rotation * glm::vec3(0, 0, 1);
@@ -171,9 +171,20 @@ void PhysicsWorld::driveWheels(float dt) {
                 wheel.rpm_ = spin * 60.f / (2.f * kPi);
                 continue;
             }
-            any = true;
             wheel.grounded_ = true;
             const glm::vec3 contact = ray.point;
+            wheel.hit_.point = contact;
+            wheel.hit_.normal = ray.normal;
+            wheel.hit_.collider = ray.collider;
+            if (body.kinematic) {
+                // It knows the ground it stands on, but nothing pushes it.
+                wheel.hit_.force = 0.f;
+                wheel.hit_.forwardDir = bodyForward;
+                const glm::vec3 side = glm::cross(ray.normal, bodyForward);
+                wheel.hit_.sidewaysDir = glm::length(side) > 1e-5f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+                continue;
+            }
+            any = true;
             // The spring carries the body toward full extension.
             const int spring = solver_.add(static_cast<int>(b), -1, up, contact, contact);
             solver_.soften(spring, ray.distance - length, wheel.suspensionFrequency(), wheel.suspensionDamping(), dt);
@@ -195,17 +206,10 @@ void PhysicsWorld::driveWheels(float dt) {
             const glm::vec3 at = contact + up * glm::dot(sb.com - contact, up);
             slot.forcePoint = at;
             slot.rollDir = forward;
-            wheel.hit_.point = contact;
-            wheel.hit_.normal = n;
             wheel.hit_.forwardDir = forward;
             wheel.hit_.sidewaysDir = sideways;
-            wheel.hit_.collider = ray.collider;
 
-            if (wheel.motorTorque() != 0.f) {
-                const int drive = solver_.add(static_cast<int>(b), -1, forward, at, at);
-                solver_.applyImpulse(solver_.row(drive), wheel.motorTorque() / wheel.radius() * dt);
-                solver_.row(drive).mass = 0.f;  // a push, not a constraint
-            }
+            if (wheel.motorTorque() != 0.f) solver_.push(static_cast<int>(b), forward, at, wheel.motorTorque() / wheel.radius() * dt);
             const int side = solver_.add(static_cast<int>(b), -1, sideways, at, at);
             solver_.row(side).target = 0.f;
             solver_.row(side).limitRow = spring;
@@ -454,7 +458,7 @@ void PhysicsWorld::findTriggers() {
     }
 }
 
-void PhysicsWorld::finishBodies(float dt) {
+void PhysicsWorld::finishBodies() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         BodySlot& body = bodies_[i];
         if (!body.body) continue;
@@ -475,7 +479,6 @@ void PhysicsWorld::finishBodies(float dt) {
         }
         rb.hasMoveTarget_ = rb.hasRotateTarget_ = false;
     }
-    (void)dt;
     // Our own writes leave the cached shapes right.
     syncedVersion_ = Transform::globalVersion();
 }

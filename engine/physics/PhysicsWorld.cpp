@@ -161,7 +161,10 @@ Bounds PhysicsWorld::boundsOf(const Collider& collider) {
     return colliders_[static_cast<std::size_t>(collider.proxy_)].shape.bounds;
 }
 
-void PhysicsWorld::sceneUnloaded() { ground_.reset(); }
+void PhysicsWorld::sceneUnloaded() {
+    ground_.reset();
+    warm_.clear();
+}
 
 // ---------------------------------------------------------------- keeping up with the transforms
 
@@ -193,6 +196,7 @@ void PhysicsWorld::relink() {
         if (!slot.wheel) continue;
         slot.body = findBody(slot.wheel->object());
         if (slot.body >= 0) bodies_[static_cast<std::size_t>(slot.body)].wheels.push_back(static_cast<int>(i));
+        else slot.wheel->grounded_ = false;  // a wheel without a body touches nothing
     }
     // Creation order, so every run visits them alike.
     for (BodySlot& b : bodies_) {

@@ -130,7 +130,7 @@ private:
     void solveContacts();
     void correctPositions();
     void findTriggers();
-    void finishBodies(float dt);
+    void finishBodies();
     void reportContacts();
     bool castGround(const glm::vec3& origin, const glm::vec3& dir, float length, int ignoreBody, GroundRay& out);
     void collideBodyCollider(int proxy, const BodySlot& body, int bodyIndex);
@@ -158,7 +158,6 @@ private:
     Solver solver_{solverBodies_};
     std::vector<ContactRecord> contacts_;
     std::vector<WarmStart> warm_, nextWarm_;
-    std::vector<RaycastHit> hits_;
 };
 
 }  // namespace engine

@@ -14,29 +14,20 @@ int Solver::add(int a, int b, const glm::vec3& n, const glm::vec3& pa, const glm
     if (a >= 0) {
         const SolverBody& A = bodies_[static_cast<std::size_t>(a)];
         r.angA = glm::cross(pa - A.com, n);
-        k += glm::dot(n, A.invMass * n) + glm::dot(r.angA, A.invInertia * r.angA);
+        r.linA = A.invMass * n;
+        r.spinA = A.invInertia * r.angA;
+        k += glm::dot(n, r.linA) + glm::dot(r.angA, r.spinA);
     }
     if (b >= 0) {
         const SolverBody& B = bodies_[static_cast<std::size_t>(b)];
         r.angB = glm::cross(pb - B.com, n);
-        k += glm::dot(n, B.invMass * n) + glm::dot(r.angB, B.invInertia * r.angB);
+        r.linB = B.invMass * n;
+        r.spinB = B.invInertia * r.angB;
+        k += glm::dot(n, r.linB) + glm::dot(r.angB, r.spinB);
     }
     r.mass = k > 1e-12f ? 1.f / k : 0.f;
     rows_.push_back(r);
     return static_cast<int>(rows_.size()) - 1;
-}
-
-float Solver::velocity(const SolverRow& r) const {
-    float v = 0.f;
-    if (r.a >= 0) {
-        const SolverBody& A = bodies_[static_cast<std::size_t>(r.a)];
-        v += glm::dot(r.n, A.v) + glm::dot(r.angA, A.w);
-    }
-    if (r.b >= 0) {
-        const SolverBody& B = bodies_[static_cast<std::size_t>(r.b)];
-        v -= glm::dot(r.n, B.v) + glm::dot(r.angB, B.w);
-    }
-    return v;
 }
 
 // An implicit spring-damper: stable at any step length for the given frequency.
@@ -50,17 +41,10 @@ void Solver::soften(int i, float error, float hertz, float dampingRatio, float d
     r.target = -error * omega / (dt * omega + 2.f * zeta);
 }
 
-void Solver::applyImpulse(const SolverRow& r, float impulse) {
-    if (r.a >= 0) {
-        SolverBody& A = bodies_[static_cast<std::size_t>(r.a)];
-        A.v += A.invMass * r.n * impulse;
-        A.w += A.invInertia * r.angA * impulse;
-    }
-    if (r.b >= 0) {
-        SolverBody& B = bodies_[static_cast<std::size_t>(r.b)];
-        B.v -= B.invMass * r.n * impulse;
-        B.w -= B.invInertia * r.angB * impulse;
-    }
+void Solver::push(int body, const glm::vec3& n, const glm::vec3& point, float impulse) {
+    SolverBody& b = bodies_[static_cast<std::size_t>(body)];
+    b.v += b.invMass * n * impulse;
+    b.w += b.invInertia * glm::cross(point - b.com, n) * impulse;
 }
 
 void Solver::solve(int iterations) {

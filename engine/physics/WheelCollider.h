@@ -21,7 +21,8 @@ struct WheelHit {
 // A wheel on a child object of a rigid body: a suspension ray down the body's up axis from the
 // wheel's position, a spring that carries the body, and grip that drives it along its forward axis.
 // Motor torque pushes, brake torque slows to a stop and never reverses, the steer angle (degrees
-// about the body's up axis) turns the wheel. Arcade: no slip curves, no tyre heat.
+// about the body's up axis) turns the wheel. Arcade: no slip curves, no tyre heat. A body that
+// only its drag holds back settles at speed = motorTorque / (radius × mass × drag).
 class WheelCollider : public Component {
 public:
     WheelCollider() = default;
