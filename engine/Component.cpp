@@ -36,12 +36,13 @@ bool Component::isInvoking(std::string_view method) const { return world().isInv
 bool Component::isInvoking() const { return world().isInvoking(*this, {}, true); }
 
 void Component::method(std::string name, std::function<void(const MethodArg&)> fn) {
+    auto shared = std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn));
     for (auto& [n, f] : methods_)
         if (n == name) {
-            f = std::move(fn);
+            f = std::move(shared);
             return;
         }
-    methods_.emplace_back(std::move(name), std::move(fn));
+    methods_.emplace_back(std::move(name), std::move(shared));
 }
 
 bool Component::hasMethod(std::string_view method) const {
@@ -53,9 +54,8 @@ bool Component::hasMethod(std::string_view method) const {
 bool Component::call(std::string_view method, const MethodArg& arg) {
     for (std::size_t i = 0; i < methods_.size(); ++i) {
         if (methods_[i].first != method) continue;
-        // Copy: the method may register others and move the table.
-        auto fn = methods_[i].second;
-        fn(arg);
+        const auto fn = methods_[i].second;
+        (*fn)(arg);
         return true;
     }
     Log::error("method \"" + std::string(method) + "\" not found on \"" + (object_ ? object_->name() : "?") + "\"");

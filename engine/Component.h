@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,7 +97,8 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    std::vector<std::pair<std::string, std::function<void(const MethodArg&)>>> methods_;
+    // Shared so a call can hold its method while the table changes under it.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::function<void(const MethodArg&)>>>> methods_;
     std::vector<std::pair<std::string, std::function<Routine()>>> routines_;
 };
 
