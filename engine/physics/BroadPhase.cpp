@@ -14,12 +14,17 @@ void BroadPhase::set(int proxy, const Bounds& bounds) {
     bounds_[p] = bounds;
     const bool wide = bounds.max.z - bounds.min.z > kWideLength;
     if (where_[p] == 1 && !wide) {
-        // Update in place; the order is mended lazily.
-        Entry& e = sorted_[static_cast<std::size_t>(index_[p])];
+        // Update in place; the order is mended lazily, and only when the move broke it.
+        const auto i = static_cast<std::size_t>(index_[p]);
+        Entry& e = sorted_[i];
         e.minZ = bounds.min.z;
         e.maxZ = bounds.max.z;
-        dirty_ = true;
-        ++changes_;
+        longest_ = std::max(longest_, e.maxZ - e.minZ);
+        const bool inOrder = (i == 0 || sorted_[i - 1].minZ < e.minZ) && (i + 1 == sorted_.size() || e.minZ < sorted_[i + 1].minZ);
+        if (!inOrder) {
+            dirty_ = true;
+            ++changes_;
+        }
         return;
     }
     if (where_[p] == 2 && wide) return;

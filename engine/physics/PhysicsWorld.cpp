@@ -43,7 +43,14 @@ void chainSignatures(const Object& object, const Object* stopAt, std::uint64_t& 
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::current() { return App::current().system<PhysicsWorld>(); }
+// Ray casts ask for the world thousands of times a frame: skip the App's lookup once it exists.
+PhysicsWorld& PhysicsWorld::current() { return running_ ? *running_ : App::current().system<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld() { running_ = this; }
+
+PhysicsWorld::~PhysicsWorld() {
+    if (running_ == this) running_ = nullptr;
+}
 
 template <class T>
 int PhysicsWorld::allocate(std::vector<T>& slots, std::vector<int>& free) {
@@ -64,6 +71,7 @@ void PhysicsWorld::add(Collider& collider) {
     ColliderSlot& slot = colliders_[static_cast<std::size_t>(index)];
     slot = ColliderSlot{};
     slot.collider = &collider;
+    slot.object = &collider.object();
     slot.id = nextId_++;
     collider.proxy_ = index;
     linksDirty_ = true;
@@ -226,23 +234,11 @@ void PhysicsWorld::refresh() {
     if (!moved && !anyDirty_ && !linksDirty_) return;
     // One walk up each chain: re-parenting can move a collider under another body (or out from
     // under one); a changed pose means a new world shape.
-    for (ColliderSlot& slot : colliders_) {
-        if (!slot.collider || (!moved && !slot.dirty)) continue;
-        const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
-        std::uint64_t structure;
-        chainSignatures(slot.collider->object(), stop, structure, slot.nextPose, slot.nextRel);
-        if (structure != slot.structure) {
-            slot.structure = structure;
-            linksDirty_ = true;
-        }
-    }
-    if (linksDirty_) relink();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    auto update = [&](std::size_t i) {
         ColliderSlot& slot = colliders_[i];
-        if (!slot.collider) continue;
-        const Object& object = slot.collider->object();
+        const Object& object = *slot.object;
         if (slot.body < 0) {
-            if (!slot.dirty && slot.nextPose == slot.pose) continue;
+            if (!slot.dirty && slot.nextPose == slot.pose) return;
             slot.pose = slot.nextPose;
             slot.dirty = false;
             slot.shape = slot.collider->worldShape(worldPose(object.transform()));
@@ -253,6 +249,28 @@ void PhysicsWorld::refresh() {
             slot.dirty = false;
             slot.relPose = relative(bodyPoseNow(body), worldPose(object.transform()));
             body.inertiaDirty = true;
+        }
+    };
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderSlot& slot = colliders_[i];
+        if (!slot.collider || (!moved && !slot.dirty)) continue;
+        const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
+        std::uint64_t structure;
+        chainSignatures(*slot.object, stop, structure, slot.nextPose, slot.nextRel);
+        if (structure != slot.structure) {
+            slot.structure = structure;
+            linksDirty_ = true;
+        }
+        if (!linksDirty_) update(i);
+    }
+    if (linksDirty_) {
+        relink();  // marks every collider dirty
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            ColliderSlot& slot = colliders_[i];
+            if (!slot.collider) continue;
+            const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
+            chainSignatures(*slot.object, stop, slot.structure, slot.nextPose, slot.nextRel);
+            update(i);
         }
     }
     for (BodySlot& body : bodies_)

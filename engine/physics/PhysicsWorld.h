@@ -27,7 +27,12 @@ class WheelCollider;
 // object, and the next step or ray cast sees it.
 class PhysicsWorld : public System {
 public:
+    // The running App's (made on first use).
     static PhysicsWorld& current();
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     glm::vec3 gravity() const { return gravity_; }
     void setGravity(const glm::vec3& gravity) { gravity_ = gravity; }
@@ -61,12 +66,14 @@ public:
 
 private:
     struct ColliderSlot {
+        // What every refresh reads comes first.
         Collider* collider = nullptr;
-        std::uint64_t id = 0;
+        const Object* object = nullptr;  // the collider's, cached
         int body = -1;
+        bool dirty = true;
         std::uint64_t structure = 0, pose = 0, rel = 0;  // signatures of the transform chain
         std::uint64_t nextPose = 0, nextRel = 0;
-        bool dirty = true;
+        std::uint64_t id = 0;
         Pose relPose;  // relative to the body's object
         Shape shape;   // in world space, current
     };
@@ -134,6 +141,8 @@ private:
     void reportContacts();
     bool castGround(const glm::vec3& origin, const glm::vec3& dir, float length, int ignoreBody, GroundRay& out);
     void collideBodyCollider(int proxy, const BodySlot& body, int bodyIndex);
+
+    static inline PhysicsWorld* running_ = nullptr;  // one App, so one world, at a time
 
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
     Ground ground_;
