@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+// Something a canvas draws: a text or an image, with its colour.
+class Graphic : public Component {
+public:
+    Graphic();
+    Graphic(const Graphic&) = default;
+
+    const Color& color() const { return color_; }
+    void setColor(const Color& color) { color_ = color; }
+    float alpha() const { return color_.a; }
+    void setAlpha(float alpha) { color_.a = alpha; }
+
+    // Drawn now: active and enabled under an enabled canvas, not fully transparent, not faded out
+    // by a canvas group.
+    bool isVisible() const;
+
+private:
+    Color color_ = colors::white;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+template <class Handler>
+std::vector<Component*> handlersOn(const Object& object) {
+    std::vector<Component*> found;
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) found.push_back(c.get());
+    return found;
+}
+
+// Events bubble: the nearest object from the one touched up to the root that handles them gets them.
+template <class Handler>
+Object* nearestHandler(Object& touched) {
+    for (Object* o = &touched; o; o = o->parent())
+        if (!handlersOn<Handler>(*o).empty()) return o;
+    return nullptr;
+}
+
+// Sends one event to the handlers on `object`. A widget that is not interactable ignores it and
+// does not count as taking it.
+template <class Handler, class Send>
+bool sendTo(Object* object, Send send) {
+    if (!object) return false;
+    bool taken = false;
+    for (Component* c : handlersOn<Handler>(*object)) {
+        if (!c->isActiveAndEnabled()) continue;  // an earlier handler may have switched it off
+        if (const auto* widget = dynamic_cast<const Selectable*>(c); widget && !widget->isInteractable()) continue;
+        send(*dynamic_cast<Handler*>(c));
+        taken = true;
+    }
+    return taken;
+}
+
+template <class Handler, class Send>
+bool sendUpTheChain(Object& touched, Send send) {
+    bool taken = false;
+    for (Object* o = &touched; o; o = o->parent()) taken = sendTo<Handler>(o, send) || taken;
+    return taken;
+}
+
+bool pressable(const Selectable& widget) {
+    return widget.isInteractable() && CanvasGroup::blocksRaycastsAt(widget.object());
+}
+
+const char* pressText(const Selectable& widget) { return pressable(widget) ? "(can press)" : "(cannot press)"; }
+
+void describeWidgets(const Object& o, const std::string& indent, std::ostream& out) {
+    if (o.getComponent<Canvas>()) out << indent << "canvas " << o.name() << "\n";
+    for (const auto* button : o.getComponents<Button>())
+        out << indent << "button " << o.name() << " " << pressText(*button) << "\n";
+    for (const auto* text : o.getComponents<Text>())
+        if (text->isVisible()) out << indent << "text " << o.name() << " " << describeQuoted(text->text()) << "\n";
+    for (const auto* image : o.getComponents<Image>())
+        if (image->isVisible() && image->isPartlyFilled())
+            out << indent << "image " << o.name() << " fill " << describeNumber(image->fillAmount()) << "\n";
+}
+
+void describeTree(const Object& o, int depth, std::ostream& out) {
+    if (!o.activeSelf()) return;
+    if (const Canvas* canvas = o.getComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    for (const auto* group : o.getComponents<CanvasGroup>())
+        if (group->enabled() && group->alpha() <= 0.f) return;
+    describeWidgets(o, std::string(static_cast<std::size_t>(depth) * 2, ' '), out);
+    for (const auto& child : o.children()) describeTree(*child, depth + 1, out);
+}
+
+}  // namespace
+
+UiSystem* UiSystem::ensure() { return App::exists() ? &App::current().system<UiSystem>() : nullptr; }
+
+bool UiSystem::tap(Object& touched) {
+    if (!touched.activeInHierarchy() || !CanvasGroup::blocksRaycastsAt(touched)) return false;
+    for (const Object* o = &touched; o; o = o->parent())
+        if (const Canvas* c = o->getComponent<Canvas>(); c && !c->enabled()) return false;
+
+    PointerEventData data;
+    if (const auto* rect = touched.getComponent<RectTransform>()) data.position = rect->screenRect().center();
+
+    bool taken = sendUpTheChain<PointerEnterHandler>(touched, [&](PointerEnterHandler& h) { h.onPointerEnter(data); });
+    taken = sendTo<PointerDownHandler>(nearestHandler<PointerDownHandler>(touched),
+                                       [&](PointerDownHandler& h) { h.onPointerDown(data); }) || taken;
+    taken = sendTo<PointerUpHandler>(nearestHandler<PointerUpHandler>(touched),
+                                     [&](PointerUpHandler& h) { h.onPointerUp(data); }) || taken;
+    // Something pressed may have hidden what the finger is on; then nothing is clicked.
+    if (touched.activeInHierarchy())
+        taken = sendTo<PointerClickHandler>(nearestHandler<PointerClickHandler>(touched),
+                                            [&](PointerClickHandler& h) { h.onPointerClick(data); }) || taken;
+    taken = sendUpTheChain<PointerExitHandler>(touched, [&](PointerExitHandler& h) { h.onPointerExit(data); }) || taken;
+    return taken;
+}
+
+std::optional<std::string> UiSystem::textOf(const Object& object) const {
+    if (const auto* text = object.getComponent<Text>()) return text->text();
+    if (const auto* text = object.getComponentInChildren<Text>()) return text->text();
+    return std::nullopt;
+}
+
+void UiSystem::describe(std::ostream& out) const {
+    std::vector<const Canvas*> roots;
+    for (const Object* o : allLiveObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        const Canvas* canvas = o->getComponent<Canvas>();
+        if (canvas && canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (const Canvas* canvas : roots) describeTree(canvas->object(), 0, out);
+}
+
+}  // namespace engine
