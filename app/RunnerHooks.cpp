@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "app/Runner.h"
+#include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -18,7 +20,7 @@ fs::path assetsFolder() {
 }
 
 void applyDeviceSettings(const RunnerOptions& options) {
-    (void)options;
+    if (!options.language.empty()) platform::headlessSystemInfo().setSystemLanguage(options.language);
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     cli.add_option("--data", data, "Data folder holding the save file prefs.sqlite (default $XDG_DATA_HOME/bikegame)");
     cli.add_option("--seed", seed, "Seed of the game's random numbers; the same seed replays a run exactly");
-    cli.add_option("--language", language, "The device's system language (e.g. English, Chinese, Japanese, Portuguese)");
+    cli.add_option("--language", language, "The device's system language by name (English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Portuguese ...; default English)");
     cli.add_option("--seconds", seconds, "Real seconds to run before showing the screen (no command only)")
         ->check(CLI::Range(0.f, 3600.f));
     cli.add_flag("-v,--verbose", verbose, "Print every log line to standard error (errors are always printed)");

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The clip player: clips by name, each with its own speed, time and wrap mode. Time runs on
-// scaled game time, so a clip (and its events) stands still at time scale 0.
+// scaled game time, so a clip (and its events) stands still at time scale 0. Clips advance in
+// the player's own frame hook, so their events run in the frame phase, in component order.
 class Animation : public Component {
 public:
     enum class PlayMode { StopAll, StopSameLayer };

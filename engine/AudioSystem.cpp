@@ -1,23 +1,15 @@
 #include "engine/AudioSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/App.h"
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/ui/Describe.h"
 
 namespace engine {
-namespace {
-std::string fixed2(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-}  // namespace
-
 AudioSystem& AudioSystem::get() { return App::current().system<AudioSystem>(); }
 
 void AudioSystem::add(AudioSource& source) {
@@ -40,6 +32,8 @@ void AudioSystem::record(const AudioSource& source, const std::string& clip, flo
     play.gameTime = Time::time();
     play.realTime = Time::realtimeSinceStartup();
     plays_.push_back(std::move(play));
+    ++totalPlays_;
+    if (plays_.size() > kKeptPlays) plays_.pop_front();
 }
 
 std::vector<AudioPlay> AudioSystem::playsOf(std::string_view clip) const {
@@ -69,12 +63,12 @@ void AudioSystem::frameBegin() {
 
 void AudioSystem::describe(std::ostream& out) const {
     out << "audio:";
-    if (AudioListener::volume != 1.f) out << " listener volume " << fixed2(AudioListener::volume);
+    if (AudioListener::volume != 1.f) out << " listener volume " << describeNumber(AudioListener::volume);
     out << "\n";
     const auto sounding = playing();
     if (sounding.empty()) out << "  nothing playing\n";
     for (const AudioSource* s : sounding) {
-        const std::string level = s->mute() ? std::string("muted") : "volume " + fixed2(s->audibleVolume());
+        const std::string level = s->mute() ? std::string("muted") : "volume " + describeNumber(s->audibleVolume());
         if (const AudioClip* clip = s->clip(); clip && s->isClipPlaying())
             out << "  " << s->name() << ": " << clip->name << (s->loop() ? " (loop, " : " (") << level << ")\n";
         for (const std::string& shot : s->oneShotsPlaying())

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,12 +29,16 @@ struct AudioPlay {
 };
 
 // The headless audio backend: moves every source's playback on by real time and records each
-// play so tests and the runner can tell what was heard.
+// play so tests and the runner can tell what was heard. A long run keeps its latest plays only
+// (kKeptPlays of them); totalPlays() counts them all.
 class AudioSystem : public System {
 public:
+    static constexpr std::size_t kKeptPlays = 20000;
+
     static AudioSystem& get();
 
-    const std::vector<AudioPlay>& plays() const { return plays_; }
+    const std::deque<AudioPlay>& plays() const { return plays_; }
+    long totalPlays() const { return totalPlays_; }
     std::vector<AudioPlay> playsOf(std::string_view clip) const;
     int count(std::string_view clip) const;
     const AudioPlay* last() const { return plays_.empty() ? nullptr : &plays_.back(); }
@@ -49,7 +55,8 @@ private:
     void record(const AudioSource& source, const std::string& clip, float volume, bool oneShot);
 
     std::vector<Ref<AudioSource>> sources_;
-    std::vector<AudioPlay> plays_;
+    std::deque<AudioPlay> plays_;
+    long totalPlays_ = 0;
 };
 
 }  // namespace engine

@@ -231,11 +231,23 @@ TEST_F(AudioTest, ShowListsWhatIsPlayingNow) {
     AudioSource& sound = spawnSource("AudioSource_Sound");
     sound.setMute(true);
     sound.playOneShot(kShort);
+    AudioListener::volume = 0.5f;
     const std::string screen = sim.screen();
-    EXPECT_NE(screen.find("  AudioSource_Music: Music_InGame (loop, volume 1.00)"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("audio: listener volume 0.5\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("  AudioSource_Music: Music_InGame (loop, volume 0.5)"), std::string::npos) << screen;
     EXPECT_NE(screen.find("  AudioSource_Sound: Sound_Button (one-shot, muted)"), std::string::npos) << screen;
     sim.frames(40);
     EXPECT_EQ(sim.screen().find("Sound_Button"), std::string::npos);
+}
+
+TEST_F(AudioTest, ALongRunKeepsTheLatestPlaysAndCountsThemAll) {
+    AudioSource& source = spawnSource("Sfx");
+    const AudioClip last{"Sound_HeadShoot", 0.1f};
+    for (std::size_t i = 0; i < AudioSystem::kKeptPlays + 5; ++i) source.playOneShot(kShort);
+    source.playOneShot(last);
+    EXPECT_EQ(audio().plays().size(), AudioSystem::kKeptPlays);
+    EXPECT_EQ(audio().totalPlays(), static_cast<long>(AudioSystem::kKeptPlays) + 6);
+    EXPECT_EQ(audio().last()->clip, "Sound_HeadShoot");
 }
 
 TEST(AudioResources, ClipsAreTypedResourcesNamedAfterTheirPath) {
