@@ -4,6 +4,8 @@
 
 #include "engine/Statics.h"
 #include "framework/GameManager.h"
+#include "framework/ResourceManager.h"
+#include "framework/Tips.h"
 
 namespace {
 const engine::StaticReset resetGameUtility{[] { GameUtility::ist.reset(); }};
@@ -50,6 +52,13 @@ void GameUtility::DeleteAll(engine::Transform& tf) {
     std::vector<engine::Object*> children;
     for (const auto& child : tf.object().children()) children.push_back(child.get());
     for (engine::Object* child : children) engine::destroy(*child);
+}
+
+void GameUtility::CreateDoMoveTips(const std::string& content) {
+    const engine::Object* tipsTemplate = ResourceManager::GetInstance().GetTips();
+    if (!tipsTemplate) return;  // the resource layer has logged the path
+    engine::Object& toast = engine::instantiate(*tipsTemplate, &transform());
+    if (auto* tips = toast.getComponent<Tips>()) tips->ShowTips(content);
 }
 
 int GameUtility::ConvertDateTimeInt(LocalTime time) {

@@ -40,6 +40,9 @@ public:
     // Destroys every direct child of `tf`.
     static void DeleteAll(engine::Transform& tf);
 
+    // A toast from "UIInterface/Common/Tips" under this object, showing `content` for 2 s.
+    void CreateDoMoveTips(const std::string& content);
+
     // Seconds (or milliseconds) from 1970-01-01 00:00 local time, truncated.
     static int ConvertDateTimeInt(LocalTime time);
     static std::int64_t ConvertDateTimeInt_MillSeconds(LocalTime time);
