@@ -46,6 +46,8 @@ void UIMainController::Push(UIType type) {
         PopTo(type);
         return;
     }
+    // A window that cannot be made leaves the stack as it is.
+    if (!UIWindowManager::GetInstance().GetWindow(type)) return;
     if (!windowStack.empty()) {
         const UIType covered = windowStack.back();
         uiRootFrontMain->Pop(false);
@@ -99,6 +101,7 @@ void UIMainController::HttpPush(UIType type) {
         HttpPopTo(type);
         return;
     }
+    if (!UIWindowManager::GetInstance().GetWindow(type)) return;
     uiRootHelp->Push(type, true);
     overlayStack.push_back(type);
 }
