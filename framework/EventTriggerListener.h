@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Component.h"
@@ -29,7 +30,7 @@ public:
     static void OnClickAddListener(engine::Button* button, Action listener, bool isNeedClickAudio = true);
     // The same with arguments bound now, and no sound.
     template <class F, class... P>
-        requires(sizeof...(P) >= 1 && sizeof...(P) <= 3)
+        requires(sizeof...(P) >= 1 && sizeof...(P) <= 3 && std::is_invocable_v<F&, P&...>)
     static void OnClickAddListener(engine::Button* button, F listener, P... p) {
         if (!button) return;
         button->onClick.addListener([listener = std::move(listener), ... p = std::move(p)] { listener(p...); });
