@@ -30,7 +30,7 @@ bool playClip(engine::Object* object, const char* clip) {
     return animation && animation->play(clip);
 }
 
-bool clipPlaying(const engine::Ref<engine::Object>& object, const char* clip) {
+bool clipPlaying(const engine::Object* object, const char* clip) {
     auto* animation = object ? object->getComponent<engine::Animation>() : nullptr;
     return animation && animation->isPlaying(clip);
 }
@@ -80,36 +80,30 @@ bool MessagePlane::takeNext(Information& entry, bool& isWarning) {
 
 engine::Routine MessagePlane::display() {
     for (;;) {
-        Information entry;
-        bool isWarning = false;
-        if (!takeNext(entry, isWarning)) {
-            co_await wait(0.1f);
-            continue;
-        }
-        const bool hasMessage = !entry.message.empty();
-        const bool hasReward = entry.reward != 0;
-        if (hasMessage && _messagePlane && _messageText) {
-            _messagePlane->setActive(true);
-            _messageText->setText(entry.message);
-            _messageText->setColor(isWarning ? kWarningColor : kInformationColor);
-        }
-        const double start = engine::Time::timeExact();
-        if (hasReward) co_await countReward(entry.reward);
-
-        const double end = start + entry.time;
-        if (engine::Time::timeExact() < end) co_await until([end] { return engine::Time::timeExact() >= end; });
-
-        const bool messageFades = hasMessage && _messageText && playClip(&_messageText->object(), "tooSlow");
-        const bool rewardFlies = hasReward && _rewardPlane && playClip(_rewardPlane.get(), "rewardFly");
-        if (messageFades) {
-            engine::Ref<engine::Object> text = &_messageText->object();
-            co_await until([text] { return !clipPlaying(text, "tooSlow"); });
-        }
-        if (rewardFlies) co_await until([this] { return !clipPlaying(_rewardPlane, "rewardFly"); });
-
-        if (_messagePlane) _messagePlane->setActive(false);
-        if (_rewardPlane) _rewardPlane->setActive(false);
+        if (takeNext(current, currentIsWarning)) co_await showCurrent();
+        else co_await wait(0.1f);
     }
+}
+
+engine::Routine MessagePlane::showCurrent() {
+    const bool hasMessage = !current.message.empty();
+    const bool hasReward = current.reward != 0;
+    if (hasMessage && _messagePlane && _messageText) {
+        _messagePlane->setActive(true);
+        _messageText->setText(current.message);
+        _messageText->setColor(currentIsWarning ? kWarningColor : kInformationColor);
+    }
+    const double end = engine::Time::timeExact() + current.time;
+    if (hasReward) co_await countReward(current.reward);
+    if (engine::Time::timeExact() < end) co_await until([end] { return engine::Time::timeExact() >= end; });
+
+    const bool messageFades = hasMessage && _messageText && playClip(&_messageText->object(), "tooSlow");
+    const bool rewardFlies = hasReward && _rewardPlane && playClip(_rewardPlane.get(), "rewardFly");
+    if (messageFades) co_await until([this] { return !_messageText || !clipPlaying(&_messageText->object(), "tooSlow"); });
+    if (rewardFlies) co_await until([this] { return !clipPlaying(_rewardPlane.get(), "rewardFly"); });
+
+    if (_messagePlane) _messagePlane->setActive(false);
+    if (_rewardPlane) _rewardPlane->setActive(false);
 }
 
 engine::Routine MessagePlane::countReward(int reward) {

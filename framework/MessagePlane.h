@@ -42,12 +42,16 @@ private:
     // The next entry, warnings first; false when both queues are empty.
     bool takeNext(Information& entry, bool& isWarning);
     engine::Routine display();
+    // Shows the entry just taken, for its time, then lets it fade out.
+    engine::Routine showCurrent();
     engine::Routine countReward(int reward);
 
     std::deque<Information> informationQueue;
     std::deque<Information> warningQueue;
     std::mutex informationLock;
     std::mutex warningLock;
+    Information current;
+    bool currentIsWarning = false;
 
     engine::Ref<engine::Object> _rewardPlane;
     engine::Ref<engine::Text> _rewardText;
