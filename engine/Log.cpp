@@ -2,16 +2,20 @@
 
 #include <utility>
 
+#include "engine/Statics.h"
+
 namespace engine {
 namespace {
 struct LogState {
     std::vector<std::string> lines;
     Log::Sink sink;
+    bool enabled = true;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
+const StaticReset resetEnabled{[] { state().enabled = true; }};
 }  // namespace
 
 const char* toString(LogLevel level) {
@@ -29,11 +33,14 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
+    if (!s.enabled) return;
     s.lines.emplace_back(text);
     if (s.sink) s.sink(level, s.lines.back());
 }
 
 void Log::setSink(Sink sink) { state().sink = std::move(sink); }
+void Log::setEnabled(bool enabled) { state().enabled = enabled; }
+bool Log::enabled() { return state().enabled; }
 const std::vector<std::string>& Log::lines() { return state().lines; }
 bool Log::contains(std::string_view fragment) {
     for (const auto& line : state().lines)

@@ -19,6 +19,9 @@ public:
     static void write(LogLevel level, std::string_view text);
 
     static void setSink(Sink sink);
+    // Switched off, lines are dropped: neither kept nor passed on. A fresh App switches it on.
+    static void setEnabled(bool enabled);
+    static bool enabled();
     static const std::vector<std::string>& lines();
     static bool contains(std::string_view fragment);
     static void clear();

@@ -10,9 +10,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Describe.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -65,6 +70,21 @@ void describeWidgets(const Object& o, const std::string& indent, std::ostream& o
     if (o.getComponent<Canvas>()) out << indent << "canvas " << o.name() << "\n";
     for (const auto* button : o.getComponents<Button>())
         out << indent << "button " << o.name() << " " << pressText(*button) << "\n";
+    for (const auto* toggle : o.getComponents<Toggle>())
+        out << indent << "toggle " << o.name() << (toggle->isOn() ? " on " : " off ") << pressText(*toggle) << "\n";
+    for (const auto* slider : o.getComponents<Slider>())
+        out << indent << "slider " << o.name() << " " << describeNumber(slider->value()) << " of "
+            << describeNumber(slider->minValue()) << ".." << describeNumber(slider->maxValue()) << " "
+            << pressText(*slider) << "\n";
+    for (const auto* field : o.getComponents<InputField>())
+        out << indent << "input " << o.name() << " " << describeQuoted(field->text()) << " " << pressText(*field)
+            << "\n";
+    for (const auto* stick : o.getComponents<Joystick>()) {
+        out << indent << "joystick " << o.name();
+        if (stick->isHeld())
+            out << " held " << describeNumber(stick->direction().x) << " " << describeNumber(stick->direction().y);
+        out << "\n";
+    }
     for (const auto* text : o.getComponents<Text>())
         if (text->isVisible()) out << indent << "text " << o.name() << " " << describeQuoted(text->text()) << "\n";
     for (const auto* image : o.getComponents<Image>())
@@ -83,9 +103,16 @@ void describeTree(const Object& o, int depth, std::ostream& out) {
 
 }  // namespace
 
+void detail::ensurePointerDispatch() { UiSystem::ensure(); }
+
 UiSystem* UiSystem::ensure() { return App::exists() ? &App::current().system<UiSystem>() : nullptr; }
 
 bool UiSystem::tap(Object& touched) {
+    if (InputField* field = focused()) {
+        bool onField = false;
+        for (const Object* o = &touched; o && !onField; o = o->parent()) onField = o == &field->object();
+        if (!onField) field->deactivate();
+    }
     if (!touched.activeInHierarchy() || !CanvasGroup::blocksRaycastsAt(touched)) return false;
     for (const Object* o = &touched; o; o = o->parent())
         if (const Canvas* c = o->getComponent<Canvas>(); c && !c->enabled()) return false;
@@ -107,6 +134,7 @@ bool UiSystem::tap(Object& touched) {
 }
 
 std::optional<std::string> UiSystem::textOf(const Object& object) const {
+    if (const auto* field = object.getComponent<InputField>()) return field->text();
     if (const auto* text = object.getComponent<Text>()) return text->text();
     if (const auto* text = object.getComponentInChildren<Text>()) return text->text();
     return std::nullopt;
@@ -122,6 +150,30 @@ void UiSystem::describe(std::ostream& out) const {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (const Canvas* canvas : roots) describeTree(canvas->object(), 0, out);
+}
+
+void UiSystem::setFocus(InputField* field) {
+    InputField* previous = focused_.get();
+    focused_ = field;
+    if (previous && previous != field) previous->deactivate();
+}
+
+void UiSystem::addLayout(LayoutGroup& group) { layouts_.emplace_back(&group); }
+
+void UiSystem::afterLateFrame() { arrangeLayouts(); }
+
+void UiSystem::arrangeLayouts() {
+    std::erase_if(layouts_, [](const Ref<LayoutGroup>& g) { return !g; });
+    std::vector<std::pair<int, LayoutGroup*>> active;
+    for (const auto& g : layouts_) {
+        if (!g->isActiveAndEnabled()) continue;
+        int depth = 0;
+        for (const Object* o = g->object().parent(); o; o = o->parent()) ++depth;
+        active.emplace_back(depth, g.get());
+    }
+    // Outer groups first: they may size the inner ones.
+    std::stable_sort(active.begin(), active.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, group] : active) group->arrange();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "engine/KeyValueStore.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,10 +109,15 @@ TEST_F(RunnerCli, ACorruptSaveIsReportedAndLeftAlone) {
 
 TEST_F(RunnerCli, StorePrintsWhatTheRunSaved) {
     ASSERT_EQ(run("--seconds 1").code, 0);
+    {
+        // Booting writes nothing of its own; put a value in as a ride would.
+        auto store = engine::KeyValueStore::openFile(data_ / "prefs.sqlite");
+        store->setInt("PlayerMoney", 250);
+        store->save();
+    }
     const Result r = run("store");
     EXPECT_EQ(r.code, 0);
-    EXPECT_FALSE(r.output.empty());
-    EXPECT_EQ(r.output.find("bikegame:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output, "PlayerMoney int 250\n");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "support/Sim.h"
 #include "tests/engine/UiBuild.h"
 
@@ -55,6 +58,23 @@ TEST(UiDescribe, ShowsVisibleWidgetsByCanvasOrderThenHierarchy) {
               "canvas UIRootFront\n"
               "  button Button_Close (can press)\n"
               "    text Text \"X\"\n");
+}
+
+TEST(UiDescribe, ShowsTogglesSlidersAndFieldsWithTheirValues) {
+    sim::Sim sim;
+    Object& settings = uitest::canvas("Setting");
+    uitest::widget(settings, "Toggle_Music").addComponent<engine::Toggle>().setIsOn(true);
+    auto& weather = uitest::widget(settings, "Toggle_Weather").addComponent<engine::Toggle>();
+    weather.setInteractable(false);
+    auto& slider = uitest::widget(settings, "Slider").addComponent<engine::Slider>();
+    slider.setValue(0.375f);
+    uitest::widget(settings, "InputField_Name").addComponent<engine::InputField>().setText("Guest");
+    EXPECT_EQ(widgetsShown(sim),
+              "canvas Setting\n"
+              "  toggle Toggle_Music on (can press)\n"
+              "  toggle Toggle_Weather off (cannot press)\n"
+              "  slider Slider 0.38 of 0..1 (can press)\n"
+              "  input InputField_Name \"Guest\" (can press)\n");
 }
 
 TEST(UiDescribe, TextOfAnObjectIsItsOwnTextOrItsFirstTextChild) {

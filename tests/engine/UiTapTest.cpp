@@ -142,3 +142,17 @@ TEST(UiTap, AListenerRemovedDuringAClickIsNotCalledAfterwards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiTap, APlainObjectWithAHandlerTakesTapsWithoutAnyWidgetAround) {
+    sim::Sim sim;
+    std::vector<std::string> log;
+    auto map = engine::Object::create("Map");
+    map->addComponent<PointerLog>().log = &log;
+    engine::spawn(std::move(map));
+    EXPECT_TRUE(sim.tap("Map"));
+    EXPECT_EQ(log.size(), 5u);
+}
+
+}  // namespace

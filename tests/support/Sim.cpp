@@ -4,12 +4,16 @@
 
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "scenes/LoadingOnceResource.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sim {
 
 Sim::Sim(SimOptions options) {
     scenes::registerAll();
+    // Test runs never sign in to the games service at start, and always log.
+    scenes::loadingOnceSettings().DontLogGooglePlay = true;
+    scenes::loadingOnceSettings().isLogEnabled = true;
     engine::AppOptions app;
     app.seed = options.seed;
     app.store = std::move(options.store);

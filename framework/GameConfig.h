@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// Compiled-in settings.
+struct GameConfig {
+    static inline const float standard_aspect = 16.f / 9.f;
+    static inline const bool isDebuged = true;
+    static inline const bool isShowFps = false;
+    static inline const int targetFrameRate = 60;
+    static inline const std::string s_iOSId = "1000000001";
+    static inline const std::string MoreGameAndroidUrl = "market://search?q=pub:BikeGame";
+    static inline const std::string MoreGameIOSUrl = "itms-apps://itunes.apple.com/developer/id1000000000";
+    static inline const std::string RateGameAndroidUrl = "market://details?id=com.bikegame.rider";
+    static inline const std::string RateGameIosUrl = "itms-apps://itunes.apple.com/app/id" + s_iOSId;
+    // Coins paid for a rewarded video watched from the lobby.
+    static inline const int watchVideoRewardNum = 1000;
+    static inline const int totalMapNum = 2;
+    static inline const int eachMapLevelCount = 20;
+    static inline const int interAdsToVideoAdsPer = 3;
+    // The ride HUD's promotion corner icon stays off.
+    static inline const bool isShowCornerMark = false;
+    // The lobby overwrites it with the width of its bottom bar.
+    static inline float realScreenWidth = 1334.f;
+};

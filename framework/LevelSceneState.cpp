@@ -1,0 +1,3 @@
+#include "framework/LevelSceneState.h"
+
+bool levelSceneIsInGame() { return false; }
