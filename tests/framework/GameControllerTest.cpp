@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "framework/ArchiveData.h"
 #include "framework/AudioManager.h"
 #include "framework/EventStringEnum.h"
@@ -16,6 +19,7 @@
 #include "framework/GameManager.h"
 #include "framework/LoadingOnces.h"
 #include "framework/LoadingScenesManager.h"
+#include "framework/RandomBgManager.h"
 #include "platform/Platform.h"
 #include "support/Sim.h"
 
@@ -124,6 +128,21 @@ TEST_F(Ride, TheRideMarkerStopsTheMusicAndBothAreAbsentInTheLobby) {
     EXPECT_FALSE(GameController::instance);
     EXPECT_FALSE(GameManager::Instance);
     EXPECT_FALSE(GameConst::GetInstance().isGameEnd);  // cleared when the ride's markers went
+}
+
+TEST_F(Ride, TheRideAmbiencePlaysItsRepeatsWhileTheRideIsUnderWay) {
+    engine::SceneManager::registerScene("AmbientRide", [] {
+        auto o = engine::Object::create("Ambience");
+        o->addComponent<engine::AudioSource>().setPlayOnAwake(false);
+        auto& ambience = o->addComponent<RandomBgManager>();
+        ambience.firstSound = {engine::Resources::get<engine::AudioClip>("Music/Music_InGame")};
+        ambience.sound = {engine::Resources::get<engine::AudioClip>("Music/Music_MainInterface")};
+        o->addComponent<GameController>();
+        engine::spawn(std::move(o));
+    });
+    sim.load("AmbientRide");
+    sim.seconds(61.f);
+    EXPECT_EQ(engine::AudioSystem::get().count("Music_MainInterface"), 2);
 }
 
 }  // namespace
