@@ -11,6 +11,11 @@ void EventTriggerListener::OnClickAddListener(engine::Button* button, Action lis
     });
 }
 
+void EventTriggerListener::OnToggleValueChangedListener(engine::Toggle* toggle, std::function<void(bool)> listener,
+                                                        bool /*isNeedClickAudio*/) {
+    if (toggle && listener) toggle->onValueChanged.addListener(std::move(listener));
+}
+
 EventTriggerListener& EventTriggerListener::Get(engine::Object& go) {
     if (auto* listener = go.getComponent<EventTriggerListener>()) return *listener;
     return go.addComponent<EventTriggerListener>();

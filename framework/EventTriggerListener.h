@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 class Object;
@@ -35,6 +36,10 @@ public:
         if (!button) return;
         button->onClick.addListener([listener = std::move(listener), ... p = std::move(p)] { listener(p...); });
     }
+
+    // The listener hears each new value; toggles play no sound.
+    static void OnToggleValueChangedListener(engine::Toggle* toggle, std::function<void(bool)> listener,
+                                             bool isNeedClickAudio = true);
 
     // The listener of `go`, added when missing.
     static EventTriggerListener& Get(engine::Object& go);

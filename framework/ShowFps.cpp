@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Overlay.h"
 #include "engine/Time.h"
 
 void ShowFps::onEnable() {
@@ -20,6 +21,7 @@ void ShowFps::onFrame() {
         _frames = 0;
         _lastInterval = now;
     }
+    engine::Overlay::text(engine::Rect{0.f, 0.f, 200.f, 200.f}, text(), engine::colors::white, 20);
 }
 
 std::string ShowFps::text() const {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "framework/EventTriggerListener.h"
 #include "support/Sim.h"
 
@@ -87,6 +88,21 @@ TEST(EventTriggerListener, PointerEventsReachTheDelegatesWithThePosition) {
     listener.onClick = note("click");
     sim.tap("Pointer");
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Pointer 4", "down Pointer 4", "up Pointer 4", "click Pointer 4"}));
+}
+
+TEST(EventTriggerListener, AToggleListenerHearsEachNewValueWithoutASound) {
+    sim::Sim sim{inScene("Start")};
+    sim.frames(1);
+    engine::Button& holder = addButton("Switch");
+    auto& toggle = holder.object().addComponent<engine::Toggle>();
+    std::vector<bool> heard;
+    EventTriggerListener::OnToggleValueChangedListener(&toggle, [&](bool on) { heard.push_back(on); });
+    EventTriggerListener::OnToggleValueChangedListener(nullptr, [&](bool on) { heard.push_back(on); });
+    toggle.setIsOn(true);
+    toggle.setIsOn(true);  // no change, no call
+    toggle.setIsOn(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(clicks(), 0);
 }
 
 }  // namespace
