@@ -1,22 +1,13 @@
 #include "platform/AppLauncher.h"
 
 #include "engine/Log.h"
+#include "platform/UrlText.h"
 
 namespace platform {
 namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -60,8 +51,8 @@ std::string storePageUrl(std::string_view packageId) {
 bool isOpenableUrl(std::string_view url) {
     for (unsigned char c : url)
         if (c <= ' ' || c == 0x7f) return false;
-    if (startsWith(url, "https://")) return url.size() > 8 && url[8] != '/';
-    if (startsWith(url, "market://")) return url.size() > 9;
+    if (startsWithNoCase(url, "https://")) return url.size() > 8 && url[8] != '/';
+    if (startsWithNoCase(url, "market://")) return url.size() > 9;
     return false;
 }
 

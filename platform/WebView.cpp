@@ -2,20 +2,11 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/UrlText.h"
 
 namespace platform {
 namespace {
 namespace fs = std::filesystem;
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 bool hasControlOrBlank(std::string_view text) {
     for (unsigned char c : text)

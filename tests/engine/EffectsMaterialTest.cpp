@@ -15,14 +15,7 @@
 namespace engine {
 namespace {
 
-template <class T>
-T& spawnWith(const std::string& name, const std::string& tag = "Untagged") {
-    auto object = Object::create(name);
-    object->setTag(tag);
-    T& component = object->template addComponent<T>();
-    spawn(std::move(object));
-    return component;
-}
+using sim::spawnWith;
 
 // ---------------------------------------------------------------- materials
 

@@ -54,4 +54,14 @@ private:
     std::unique_ptr<engine::App> app_;
 };
 
+// Spawns an object named `name` (with `tag`) carrying a new T, and returns the T.
+template <class T>
+T& spawnWith(const std::string& name, const std::string& tag = "Untagged") {
+    auto object = engine::Object::create(name);
+    object->setTag(tag);
+    T& component = object->template addComponent<T>();
+    engine::spawn(std::move(object));
+    return component;
+}
+
 }  // namespace sim
