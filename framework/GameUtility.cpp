@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Statics.h"
 #include "framework/GameManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/ScreenshotFile.h"
 #include "framework/Tips.h"
 
 namespace {
@@ -59,6 +61,14 @@ void GameUtility::CreateDoMoveTips(const std::string& content) {
     if (!tipsTemplate) return;  // the resource layer has logged the path
     engine::Object& toast = engine::instantiate(*tipsTemplate, &transform());
     if (auto* tips = toast.getComponent<Tips>()) tips->ShowTips(content);
+}
+
+engine::Texture GameUtility::CaptureScreenshot2(const engine::Rect& rect) {
+    engine::Texture shot{"Screenshot", static_cast<int>(rect.width), static_cast<int>(rect.height)};
+    if (const auto file = underDataFolder("Screenshot.png"))
+        if (writeScreenPng(*file, shot.width, shot.height, false))
+            engine::Log::info("截屏了一张图片: " + file->string());
+    return shot;
 }
 
 int GameUtility::ConvertDateTimeInt(LocalTime time) {

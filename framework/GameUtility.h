@@ -9,6 +9,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Texture.h"
+#include "engine/ui/Rect.h"
 
 // Shared timing and search helpers of the interface. Scenes that delay calls carry one.
 class GameUtility : public engine::Component {
@@ -48,6 +50,8 @@ public:
     static std::int64_t ConvertDateTimeInt_MillSeconds(LocalTime time);
     // "mm:ss"; the minutes grow past two digits (6000 gives 100:00).
     static std::string SecondToMinute(int time);
+    // Saves the screen's `rect` as "Screenshot.png" in the data folder and gives it as a texture.
+    engine::Texture CaptureScreenshot2(const engine::Rect& rect);
     // A texture shown whole as a sprite: the sprite carries the texture's name.
     static std::string TextureToSprite(const std::string& texture) { return texture; }
 
