@@ -30,6 +30,12 @@ public:
         for (const Info& info : infoList) weights.push_back(info.showWeight);
         return GetShowIndexOfWeights(weights);
     }
+    // The record to show: the pick, or the first one when the pick found none.
+    template <class Info>
+    static std::size_t PickShown(const std::vector<Info>& infoList) {
+        const int index = GetShowIndex(infoList);
+        return index >= 0 && static_cast<std::size_t>(index) < infoList.size() ? static_cast<std::size_t>(index) : 0;
+    }
     static int GetShowIndexOfWeights(const std::vector<int>& weights);
     // The position the draw `r` (1 to the total weight) picks; weights below 1 count as 0.
     static int IndexOfDraw(const std::vector<int>& weights, std::int64_t r);

@@ -42,6 +42,7 @@ TEST(WeightedPick, TheDrawStaysWithinTheTotalAndIsLogged) {
     EXPECT_TRUE(sim.logged("random   "));
     EXPECT_TRUE(sim.logged("     totalNum  4"));
     EXPECT_EQ(LoadingGame::GetShowIndex(std::vector<Info>{{0}, {0}}), -1);
+    EXPECT_EQ(LoadingGame::PickShown(std::vector<Info>{{0}, {0}}), 0u);  // nothing picked: the first is shown
     EXPECT_TRUE(sim.logged("random   1     totalNum  0"));
     const int huge = LoadingGame::GetShowIndex(std::vector<Info>{{INT_MAX}, {INT_MAX}, {INT_MAX}});
     EXPECT_TRUE(huge >= 0 && huge <= 2);
