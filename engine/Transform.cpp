@@ -42,7 +42,7 @@ glm::vec3 quatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
@@ -62,8 +62,8 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    if (const Transform* p = parent()) localPosition_ = p->inverseTransformPoint(world);
-    else localPosition_ = world;
+    if (const Transform* p = parent()) setLocalPosition(p->inverseTransformPoint(world));
+    else setLocalPosition(world);
 }
 
 glm::quat Transform::rotation() const {
@@ -72,8 +72,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    if (const Transform* p = parent()) localRotation_ = glm::inverse(p->rotation()) * world;
-    else localRotation_ = world;
+    if (const Transform* p = parent()) setLocalRotation(glm::inverse(p->rotation()) * world);
+    else setLocalRotation(world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -85,7 +85,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::rotate(const glm::vec3& localDegrees) {
-    localRotation_ = glm::normalize(localRotation_ * eulerToQuat(localDegrees));
+    setLocalRotation(glm::normalize(localRotation_ * eulerToQuat(localDegrees)));
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -104,6 +104,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     engine::world().reparent(*owner_, parent ? &parent->object() : nullptr, keepWorldPose);
+    ++globalVersion_;  // the world pose below may have moved without a local change
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
