@@ -124,4 +124,21 @@ int Transform::siblingIndex() const {
     return 0;
 }
 
+void Transform::setSiblingIndex(int index) {
+    Object* p = owner_->parent();
+    if (!p) return;
+    auto& siblings = p->children_;
+    const auto from = static_cast<std::size_t>(siblingIndex());
+    const auto last = siblings.size() - 1;
+    const auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(last)));
+    if (from == to) return;
+    std::unique_ptr<Object> moving = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+}
+
+void Transform::setAsLastSibling() {
+    if (const Object* p = owner_->parent()) setSiblingIndex(static_cast<int>(p->children().size()) - 1);
+}
+
 }  // namespace engine

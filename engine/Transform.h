@@ -69,6 +69,10 @@ public:
     // "a/b" path below this transform; inactive children count.
     Transform* find(std::string_view path) const;
     int siblingIndex() const;
+    // Moves this object to `index` among its parent's children (clamped); drawing follows that order.
+    // Root objects keep their place.
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
 
     // Change counters, so engine services (physics) can cache world poses: this transform's own
     // count rises with every change of its local pose; the global one with any transform change
