@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F };
+enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F, K };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

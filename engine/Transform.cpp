@@ -43,7 +43,7 @@ glm::vec3 quatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
@@ -63,8 +63,8 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    if (const Transform* p = parent()) localPosition_ = p->inverseTransformPoint(world);
-    else localPosition_ = world;
+    if (const Transform* p = parent()) setLocalPosition(p->inverseTransformPoint(world));
+    else setLocalPosition(world);
 }
 
 glm::quat Transform::rotation() const {
@@ -73,8 +73,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    if (const Transform* p = parent()) localRotation_ = glm::inverse(p->rotation()) * world;
-    else localRotation_ = world;
+    if (const Transform* p = parent()) setLocalRotation(glm::inverse(p->rotation()) * world);
+    else setLocalRotation(world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -86,7 +86,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::rotate(const glm::vec3& localDegrees) {
-    localRotation_ = glm::normalize(localRotation_ * eulerToQuat(localDegrees));
+    setLocalRotation(glm::normalize(localRotation_ * eulerToQuat(localDegrees)));
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -116,6 +116,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     engine::world().reparent(*owner_, parent ? &parent->object() : nullptr, keepWorldPose);
+    ++globalVersion_;  // the world pose below may have moved without a local change
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
@@ -133,6 +134,23 @@ int Transform::siblingIndex() const {
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == owner_) return static_cast<int>(i);
     return 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    Object* p = owner_->parent();
+    if (!p) return;
+    auto& siblings = p->children_;
+    const auto from = static_cast<std::size_t>(siblingIndex());
+    const auto last = siblings.size() - 1;
+    const auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(last)));
+    if (from == to) return;
+    std::unique_ptr<Object> moving = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+}
+
+void Transform::setAsLastSibling() {
+    if (const Object* p = owner_->parent()) setSiblingIndex(static_cast<int>(p->children().size()) - 1);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,20 @@ public:
     Object& object() const { return *owner_; }
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = q; }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        changed();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        changed();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -59,12 +69,29 @@ public:
     // "a/b" path below this transform; inactive children count.
     Transform* find(std::string_view path) const;
     int siblingIndex() const;
+    // Moves this object to `index` among its parent's children (clamped); drawing follows that order.
+    // Root objects keep their place.
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+
+    // Change counters, so engine services (physics) can cache world poses: this transform's own
+    // count rises with every change of its local pose; the global one with any transform change
+    // or re-parenting anywhere.
+    std::uint64_t version() const { return version_; }
+    static std::uint64_t globalVersion() { return globalVersion_; }
 
 private:
+    void changed() {
+        ++version_;
+        ++globalVersion_;
+    }
+
     Object* owner_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
+    std::uint64_t version_ = 0;
+    static inline std::uint64_t globalVersion_ = 0;
 };
 
 // Euler angles in degrees, the engine's convention: z, then x, then y.

@@ -1,3 +1,7 @@
 #include "framework/LevelSceneState.h"
 
-bool levelSceneIsInGame() { return false; }
+#include "framework/GameController.h"
+
+bool levelSceneIsInGame() {
+    return GameController::instance && GameController::instance->CurState() == GameController::GameStatu::INGAME;
+}

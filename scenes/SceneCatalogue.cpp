@@ -1,10 +1,12 @@
 #include "scenes/SceneCatalogue.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/Desert.h"
 #include "scenes/LoadingOnceResource.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
+#include "scenes/Windows.h"
 
 namespace scenes {
 
@@ -14,6 +16,8 @@ void registerAll() {
     registerLoadingOnceResource();
     registerSplashScene();
     registerStartScene();
+    registerWindowTemplates();
+    registerDesertScene();
 }
 
 std::string firstScene() { return kSplashScene; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AudioManager.h"
+#include "scenes/Windows.h"
 
 namespace scenes {
 namespace {
@@ -31,9 +32,10 @@ std::unique_ptr<engine::Object> canvas(const char* name, int sortingOrder) {
 void registerStartScene() {
     engine::SceneManager::registerScene(kStartScene, [] {
         engine::spawn(audioManager());
-        engine::spawn(canvas("UIRootBack", 0));
-        engine::spawn(canvas("UIRootFront", 1));
-        engine::spawn(canvas("UIRootHelp", 2));
+        engine::Object& back = engine::spawn(canvas("UIRootBack", 0));
+        engine::Object& front = engine::spawn(canvas("UIRootFront", 1));
+        engine::Object& help = engine::spawn(canvas("UIRootHelp", 2));
+        addLobbyWindowStack(back, front, help);
     });
 }
 

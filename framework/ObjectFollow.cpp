@@ -1,0 +1,13 @@
+#include "framework/ObjectFollow.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+
+void ObjectFollow::onStart() {
+    Go = engine::findWithTag(m_sTagToFollow);
+    if (!Go) engine::Log::error("GO with tag: " + m_sTagToFollow);
+}
+
+void ObjectFollow::onFrame() {
+    if (Go) transform().setPosition(Go->transform().position() + m_vOffset);
+}

@@ -1,0 +1,7 @@
+#include "framework/SlefRotate.h"
+
+#include "engine/Transform.h"
+
+void SlefRotate::onFrame() {
+    if (rotate) transform().rotate(axis);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Small builders for the interface objects of the window templates and scenes.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scenes::widgets {
+
+inline engine::RectTransform& rect(engine::Object& o, glm::vec2 position, glm::vec2 size) {
+    auto& r = o.addComponent<engine::RectTransform>();
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(position);
+    return r;
+}
+
+// A rectangle that fills its parent.
+inline engine::RectTransform& stretch(engine::Object& o) {
+    auto& r = o.addComponent<engine::RectTransform>();
+    r.setAnchors({0.f, 0.f}, {1.f, 1.f});
+    r.setSizeDelta({0.f, 0.f});
+    return r;
+}
+
+inline engine::Image& image(engine::Object& parent, const std::string& name, const std::string& sprite,
+                            glm::vec2 position, glm::vec2 size) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, size);
+    auto& img = o.addComponent<engine::Image>();
+    img.setSprite(sprite);
+    return img;
+}
+
+inline engine::Text& text(engine::Object& parent, const std::string& name, const std::string& content,
+                          glm::vec2 position, int fontSize = 28) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, {600.f, 60.f});
+    auto& t = o.addComponent<engine::Text>();
+    t.setText(content);
+    t.setFontSize(fontSize);
+    t.setAlignment(engine::TextAnchor::MiddleCenter);
+    return t;
+}
+
+// A button with its label as a child.
+inline engine::Object& button(engine::Object& parent, const std::string& name, const std::string& label,
+                              glm::vec2 position, glm::vec2 size = {200.f, 70.f}) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, size);
+    o.addComponent<engine::Image>().setSprite("Button");
+    o.addComponent<engine::Button>();
+    text(o, "Label", label, {0.f, 0.f}, 24);
+    return o;
+}
+
+inline std::unique_ptr<engine::Object> canvas(const std::string& name, int sortingOrder) {
+    auto root = engine::Object::create(name);
+    root->addComponent<engine::RectTransform>();
+    root->addComponent<engine::Canvas>().setSortingOrder(sortingOrder);
+    return root;
+}
+
+}  // namespace scenes::widgets
