@@ -6,6 +6,7 @@
 
 namespace engine {
 namespace {
+constexpr std::size_t kKeptLines = 20000;
 struct LogState {
     std::vector<std::string> lines;
     Log::Sink sink;
@@ -34,6 +35,8 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
     if (!s.enabled) return;
+    // A long run keeps its most recent lines only.
+    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.emplace_back(text);
     if (s.sink) s.sink(level, s.lines.back());
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Plain text log lines. Every line is kept (tests read them) and passed to the sink if one is set.
+// Plain text log lines. The recent lines are kept (tests read them); each is passed to the sink if one is set.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;

@@ -161,7 +161,7 @@ T* Object::getComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeSelf_) return out;
+    if (!includeInactive && !(live_ ? activeInHierarchy() : activeSelf_)) return out;
     for (auto* t : getComponents<T>()) out.push_back(t);
     for (const auto& child : children_)
         for (auto* t : child->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
