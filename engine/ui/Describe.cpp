@@ -8,12 +8,12 @@ namespace engine {
 std::string describeNumber(float value) {
     if (std::isnan(value)) return "nan";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    std::string text = buffer;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text;
+    int length = std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    // Trim trailing zeros and a bare point by length, so no string is rewritten in place.
+    while (length > 1 && buffer[length - 1] == '0') --length;
+    if (length > 1 && buffer[length - 1] == '.') --length;
+    if (length == 2 && buffer[0] == '-' && buffer[1] == '0') return std::string(1, '0');
+    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 std::string describeQuoted(std::string_view text) {
@@ -28,7 +28,8 @@ std::string describeQuoted(std::string_view text) {
             default: out += c;
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 }  // namespace engine
