@@ -59,6 +59,9 @@ struct ShowCase {
     std::vector<std::string> expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
 class AdShowOutcome : public AdNetworkTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(AdShowOutcome, EachShowReportsItsOutcomeOnceInTheScriptedOrderAroundAPause) {
