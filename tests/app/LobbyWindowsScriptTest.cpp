@@ -1,55 +1,18 @@
 // A player's way through the lobby's windows and into a ride, scripted against the real binary.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include "support/RunnerProcess.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;
-};
-
-class LobbyScript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* binary = std::getenv("BIKEGAME_BINARY");
-        if (!binary) GTEST_SKIP() << "BIKEGAME_BINARY is not set (run through ctest)";
-        binary_ = binary;
-        data_ = fs::temp_directory_path() / ("bikegame-lobby-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-    }
-    void TearDown() override { fs::remove_all(data_); }
-
-    Result play(const std::string& script) {
-        const fs::path input = data_ / "script.txt";
-        std::ofstream(input) << script;
-        const std::string command = binary_ + " --data " + data_.string() + " play - < " + input.string() + " 2>&1";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 4096> buffer{};
-        std::size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
-
-    std::string binary_;
-    fs::path data_;
-};
+using Result = sim::ProcessResult;
+using LobbyScript = sim::RunnerProcess;
 
 TEST_F(LobbyScript, WindowsStackUpAndTheLoadingWindowTakesThePlayerToTheRideAndBack) {
     const Result r = play(

@@ -1,13 +1,11 @@
 // Drives the real bikegame binary as a user would, through its command line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include "support/RunnerProcess.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "engine/KeyValueStore.h"
 
@@ -15,42 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;  // standard output and error together
-};
-
-class RunnerCli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* binary = std::getenv("BIKEGAME_BINARY");
-        if (!binary) GTEST_SKIP() << "BIKEGAME_BINARY is not set (run through ctest)";
-        binary_ = binary;
-        data_ = fs::temp_directory_path() / ("bikegame-runner-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-    }
-    void TearDown() override { fs::remove_all(data_); }
-
-    Result run(const std::string& args, const std::string& script = "") {
-        const fs::path input = data_ / "script.txt";
-        std::ofstream(input) << script;
-        const std::string command = binary_ + " --data " + data_.string() + " " + args + " < " + input.string() + " 2>&1";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 4096> buffer{};
-        std::size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
-
-    std::string binary_;
-    fs::path data_;
-};
+using Result = sim::ProcessResult;
+using RunnerCli = sim::RunnerProcess;
 
 TEST_F(RunnerCli, BootsAndShowsTheScreen) {
     const Result r = run("--seconds 1");
@@ -85,14 +49,9 @@ TEST_F(RunnerCli, BadInputGivesOneLineAndANonZeroExit) {
 TEST_F(RunnerCli, AnUnwritableDataFolderIsRefused) {
     const fs::path file = data_ / "plain-file";
     std::ofstream(file) << "x";
-    const std::string command = binary_ + " --data " + (file / "sub").string() + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 512> buffer{};
-    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_NE(std::string(buffer.data(), n).find("cannot use data folder"), std::string::npos);
+    const Result r = shell(binary_ + " --data " + (file / "sub").string() + " 2>&1");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("cannot use data folder"), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerCli, ACorruptSaveIsReportedAndLeftAlone) {
