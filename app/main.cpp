@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     play->add_option("SCRIPT", script, "The script file, or - for standard input")->required();
     auto* store = cli.add_subcommand("store", "Print the save file's keys, kinds and values");
     cli.require_subcommand(0, 1);
+    // The main options may also follow the command.
+    play->fallthrough();
+    store->fallthrough();
 
     try {
         cli.parse(argc, argv);
