@@ -550,6 +550,7 @@ void World::requestLoad(std::string_view name) {
     }
     pendingScene_ = std::string(name);
     pendingLoad_ = true;
+    if (pendingAsync_) superseded_.push_back(std::move(pendingAsync_));
     pendingAsync_.reset();
 }
 
@@ -559,6 +560,7 @@ std::shared_ptr<AsyncLoad> World::requestLoadAsync(std::string_view name) {
         Log::error("scene \"" + std::string(name) + "\" is not registered");
         return load;
     }
+    if (pendingAsync_) superseded_.push_back(std::move(pendingAsync_));
     pendingAsync_ = load;
     pendingLoad_ = false;
     return load;
@@ -569,6 +571,7 @@ void World::runSceneSwitch() {
     if (pendingLoad_) {
         pendingLoad_ = false;
         switchTo(pendingScene_);
+        finishSuperseded();
         return;
     }
     if (pendingAsync_) {
@@ -579,8 +582,18 @@ void World::runSceneSwitch() {
             switchTo(load->scene_);
             load->progress_ = 1.f;
             load->done_ = true;
+            finishSuperseded();
         }
     }
+}
+
+void World::finishSuperseded() {
+    // A load that another one replaced ends with that switch, so nobody waits on it for ever.
+    for (auto& load : superseded_) {
+        load->progress_ = 1.f;
+        load->done_ = true;
+    }
+    superseded_.clear();
 }
 
 void World::switchNow(const std::string& name) {

@@ -174,6 +174,7 @@ private:
     void resume(RunningRoutine& r);
     void runDestroys();
     void runSceneSwitch();
+    void finishSuperseded();
     void switchTo(const std::string& name);
     bool destroySceneObjects();  // false when there was nothing left to destroy
     void destroyNow(Object& object);
@@ -206,6 +207,7 @@ private:
     std::string pendingScene_;
     bool pendingLoad_ = false;
     std::shared_ptr<AsyncLoad> pendingAsync_;
+    std::vector<std::shared_ptr<AsyncLoad>> superseded_;
     bool building_ = false;
     std::vector<Object*> builtRoots_;
 };

@@ -47,6 +47,19 @@ TEST(Scenes, HeldActivationStopsAtNinetyPercent) {
     EXPECT_EQ(sim.find("InAlpha"), nullptr);
 }
 
+TEST(Scenes, ALoadThatAnotherReplacesEndsWithTheReplacingSwitch) {
+    sim::Sim sim;
+    registerPair();
+    sim.load("Alpha");
+    auto held = engine::SceneManager::loadSceneAsync("Beta");
+    held->allowSceneActivation = false;
+    sim.frames(5);
+    engine::SceneManager::loadScene("Alpha");
+    sim.frames(1);
+    EXPECT_TRUE(held->isDone());
+    EXPECT_EQ(sim.scene(), "Alpha");
+}
+
 TEST(Scenes, ReloadBuildsTheActiveSceneAnewAndUnknownScenesAreLogged) {
     sim::Sim sim;
     registerPair();
