@@ -53,7 +53,7 @@ glm::vec2 HorizontalLayoutGroup::preferredSize() const {
         size.x += child->sizeDelta().x;
         size.y = std::max(size.y, child->sizeDelta().y);
     }
-    if (!children.empty()) size.x += spacing_ * static_cast<float>(children.size() - 1);
+    if (!children.empty()) size.x += spacing() * static_cast<float>(children.size() - 1);
     size.y += padding().top + padding().bottom;
     return size;
 }
@@ -62,7 +62,7 @@ void HorizontalLayoutGroup::arrangeChildren() {
     float x = padding().left;
     for (RectTransform* child : layoutChildren()) {
         place(*child, {x, padding().top});
-        x += child->sizeDelta().x + spacing_;
+        x += child->sizeDelta().x + spacing();
     }
 }
 
@@ -73,7 +73,7 @@ glm::vec2 VerticalLayoutGroup::preferredSize() const {
         size.y += child->sizeDelta().y;
         size.x = std::max(size.x, child->sizeDelta().x);
     }
-    if (!children.empty()) size.y += spacing_ * static_cast<float>(children.size() - 1);
+    if (!children.empty()) size.y += spacing() * static_cast<float>(children.size() - 1);
     size.x += padding().left + padding().right;
     return size;
 }
@@ -82,7 +82,7 @@ void VerticalLayoutGroup::arrangeChildren() {
     float y = padding().top;
     for (RectTransform* child : layoutChildren()) {
         place(*child, {padding().left, y});
-        y += child->sizeDelta().y + spacing_;
+        y += child->sizeDelta().y + spacing();
     }
 }
 

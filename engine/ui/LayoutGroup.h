@@ -46,32 +46,32 @@ private:
     bool fitsHeight_ = false;
 };
 
-// A row, left to right, each child keeping its own size.
-class HorizontalLayoutGroup : public LayoutGroup {
+// A line of children with a gap between neighbours.
+class SpacedLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
     void setSpacing(float spacing) { spacing_ = spacing; }
-    glm::vec2 preferredSize() const override;
-
-protected:
-    void arrangeChildren() override;
 
 private:
     float spacing_ = 0.f;
 };
 
-// A column, top to bottom, each child keeping its own size.
-class VerticalLayoutGroup : public LayoutGroup {
+// A row, left to right, each child keeping its own size.
+class HorizontalLayoutGroup : public SpacedLayoutGroup {
 public:
-    float spacing() const { return spacing_; }
-    void setSpacing(float spacing) { spacing_ = spacing; }
     glm::vec2 preferredSize() const override;
 
 protected:
     void arrangeChildren() override;
+};
 
-private:
-    float spacing_ = 0.f;
+// A column, top to bottom, each child keeping its own size.
+class VerticalLayoutGroup : public SpacedLayoutGroup {
+public:
+    glm::vec2 preferredSize() const override;
+
+protected:
+    void arrangeChildren() override;
 };
 
 }  // namespace engine
