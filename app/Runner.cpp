@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "scenes/SceneCatalogue.h"
 #include "app/RunnerHooks.h"
 

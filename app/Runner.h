@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
 // The frame loop's own cost: per-frame hooks of many components and pending delayed calls.
 #include <benchmark/benchmark.h>
 
-#include "engine/App.h"
-#include "engine/Object.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "platform/AdNetwork.h"
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 namespace {

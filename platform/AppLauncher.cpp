@@ -1,6 +1,6 @@
 #include "platform/AppLauncher.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/UrlText.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "platform/Localization.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 

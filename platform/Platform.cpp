@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/System.h"
+#include "engine/core/System.h"
 #include "platform/AdNetwork.h"
 #include "platform/AppLauncher.h"
 #include "platform/Files.h"

@@ -1,6 +1,6 @@
 #include "platform/SystemInfo.h"
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Time.h"
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
 
 namespace platform {
 

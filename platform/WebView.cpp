@@ -1,6 +1,6 @@
 #include "platform/WebView.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Files.h"
 #include "platform/UrlText.h"
 

@@ -1,11 +1,11 @@
 #include "scenes/DemoScene.h"
 
-#include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/App.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace scenes {
 namespace {

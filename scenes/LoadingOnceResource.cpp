@@ -1,8 +1,8 @@
 #include "scenes/LoadingOnceResource.h"
 
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "framework/LoadingOnces.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "framework/startup/LoadingOnces.h"
 
 namespace scenes {
 

@@ -1,11 +1,11 @@
 #include "scenes/SplashScene.h"
 
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Splash.h"
+#include "framework/startup/Splash.h"
 
 namespace scenes {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/Resources.h"
-#include "framework/SpriteHolder.h"
+#include "engine/media/AudioClip.h"
+#include "engine/core/Resources.h"
+#include "framework/audio/SpriteHolder.h"
 
 namespace scenes {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/StartScene.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "engine/media/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/AudioManager.h"
+#include "framework/audio/AudioManager.h"
 #include "scenes/Windows.h"
 
 namespace scenes {

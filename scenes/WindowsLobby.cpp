@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "framework/EventTriggerListener.h"
-#include "framework/GameUIRoot.h"
-#include "framework/GameUtility.h"
-#include "framework/LoadingGame.h"
-#include "framework/UIMainController.h"
-#include "framework/UIWindowManager.h"
+#include "framework/widgets/EventTriggerListener.h"
+#include "framework/windows/GameUIRoot.h"
+#include "framework/util/GameUtility.h"
+#include "framework/loading/LoadingGame.h"
+#include "framework/windows/UIMainController.h"
+#include "framework/windows/UIWindowManager.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
 

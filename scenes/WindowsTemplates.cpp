@@ -2,12 +2,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/RawImage.h"
-#include "framework/LoadingGame.h"
-#include "framework/Tips.h"
-#include "framework/UITypeName.h"
-#include "framework/UIWindowPanel.h"
+#include "framework/loading/LoadingGame.h"
+#include "framework/toasts/Tips.h"
+#include "framework/windows/UITypeName.h"
+#include "framework/windows/UIWindowPanel.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
 #include "scenes/WindowsWidgets.h"

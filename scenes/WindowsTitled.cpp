@@ -1,12 +1,12 @@
 #include "scenes/WindowsTitled.h"
 
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/EventTriggerListener.h"
-#include "framework/GameUtility.h"
-#include "framework/UIMainController.h"
+#include "framework/widgets/EventTriggerListener.h"
+#include "framework/util/GameUtility.h"
+#include "framework/windows/UIMainController.h"
 
 namespace scenes {
 

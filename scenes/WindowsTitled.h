@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/UIBaseWindow.h"
+#include "framework/windows/UIBaseWindow.h"
 
 namespace scenes {
 

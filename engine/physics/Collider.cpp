@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/App.h"
-#include "engine/Object.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

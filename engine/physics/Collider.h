@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Pose.h"

@@ -1,7 +1,7 @@
 // What contacts and ray hits tell about the collider they met.
 #include "engine/physics/Contact.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/App.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RayTest.h"

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/System.h"
+#include "engine/core/System.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/Ground.h"

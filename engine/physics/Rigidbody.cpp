@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/App.h"
-#include "engine/Object.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Pose.h"
 

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

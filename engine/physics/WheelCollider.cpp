@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

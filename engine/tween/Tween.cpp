@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/ui/Color.h"

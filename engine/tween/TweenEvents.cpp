@@ -1,6 +1,6 @@
 #include "engine/tween/TweenEvents.h"
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 namespace engine {
 

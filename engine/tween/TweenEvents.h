@@ -2,8 +2,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/Component.h"
-#include "engine/System.h"
+#include "engine/core/Component.h"
+#include "engine/core/System.h"
 #include "engine/ui/Listeners.h"
 
 namespace engine {

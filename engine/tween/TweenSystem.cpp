@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Time.h"
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

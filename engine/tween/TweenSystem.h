@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/System.h"
+#include "engine/core/System.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 
 namespace engine {

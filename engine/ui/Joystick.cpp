@@ -1,7 +1,7 @@
 #include "engine/ui/Joystick.h"
 
-#include "engine/Input.h"
-#include "engine/Object.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 

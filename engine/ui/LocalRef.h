@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

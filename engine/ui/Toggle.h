@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"

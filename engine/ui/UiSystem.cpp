@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Object.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/System.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
 
 namespace engine {
 

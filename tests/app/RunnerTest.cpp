@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "PlatformFixture.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "PlatformFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PlatformFixture.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "platform/Callback.h"
 #include "platform/Platform.h"
 

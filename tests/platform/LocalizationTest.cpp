@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "PlatformFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
 
 namespace {

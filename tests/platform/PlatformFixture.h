@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Resources.h"
+#include "engine/core/App.h"
+#include "engine/core/Resources.h"
 
 namespace platformtest {
 

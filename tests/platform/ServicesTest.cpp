@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "PlatformFixture.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "PlatformFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "platform/DateText.h"
 #include "platform/Platform.h"
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "scenes/LoadingOnceResource.h"
 #include "scenes/SceneCatalogue.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/App.h"
-#include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/core/App.h"
+#include "engine/core/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace sim {
 

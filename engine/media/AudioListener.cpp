@@ -1,0 +1,13 @@
+#include "engine/media/AudioListener.h"
+
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+// Defined here, beside its reset, so that whoever uses the volume also links the reset.
+float AudioListener::volume = 1.f;
+
+namespace {
+const StaticReset resetListener{[] { AudioListener::volume = 1.f; }};
+}  // namespace
+}  // namespace engine

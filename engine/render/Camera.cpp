@@ -1,0 +1,58 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Graphics.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+void Camera::onCreate() { GraphicsSystem::get().add(*this); }
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width : static_cast<int>(Screen::width()); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height : static_cast<int>(Screen::height()); }
+
+float Camera::aspect() const {
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    // The pose without scale, then z flipped: camera space looks down -z.
+    const glm::mat4 pose = glm::translate(glm::mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+void Camera::copyFrom(const Camera& other) {
+    depth = other.depth;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    backgroundColor = other.backgroundColor;
+    targetTexture = other.targetTexture;
+    transform().setPosition(other.transform().position());
+    transform().setRotation(other.transform().rotation());
+    object().setLayer(other.object().layer());
+}
+
+void Camera::render() { GraphicsSystem::get().recordRender(*this, {}); }
+
+void Camera::renderWithShader(const Shader& shader, const std::string& replacementTag) {
+    GraphicsSystem::get().recordRender(*this, shader.name + (replacementTag.empty() ? "" : " [" + replacementTag + "]"));
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : GraphicsSystem::get().cameras())
+        if (camera->object().compareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() { return GraphicsSystem::get().cameras(); }
+
+}  // namespace engine

@@ -1,5 +1,0 @@
-#pragma once
-#include "engine/Component.h"
-
-// A marker that scene objects may carry; it does nothing.
-class TextLocation : public engine::Component {};

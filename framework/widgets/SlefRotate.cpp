@@ -1,0 +1,7 @@
+#include "framework/widgets/SlefRotate.h"
+
+#include "engine/core/Transform.h"
+
+void SlefRotate::onFrame() {
+    if (rotate) transform().rotate(axis);
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "support/Sim.h"
+#include "tests/engine/ui/UiBuild.h"
+
+using engine::Object;
+
+namespace {
+
+// The screen without its first line (the scene name belongs to the App).
+std::string widgetsShown(sim::Sim& sim) {
+    const std::string all = sim.screen();
+    return all.substr(all.find('\n') + 1);
+}
+
+TEST(UiDescribe, ShowsVisibleWidgetsByCanvasOrderThenHierarchy) {
+    sim::Sim sim;
+    // Made first but drawn on top: it comes last.
+    Object& front = uitest::canvas("UIRootFront", 5);
+    uitest::button(front, "Button_Close", "X");
+
+    Object& back = uitest::canvas("UIRootBack", 0);
+    Object& bar = uitest::widget(back, "TopBar");
+    uitest::text(bar, "Text_Num", "1,200");
+    uitest::button(bar, "Button_Add", "+").setInteractable(false);
+    uitest::text(bar, "Text_Tips", "two\nlines");
+    auto& fill = uitest::widget(back, "Image_Fill").addComponent<engine::Image>();
+    fill.setType(engine::ImageType::Filled);
+    fill.setFillAmount(0.25f);
+    uitest::widget(back, "Image_Bg").addComponent<engine::Image>();  // a whole image says nothing
+    uitest::text(back, "Text_Clear", "unseen").setAlpha(0.f);
+    Object& hidden = uitest::widget(back, "Hidden");
+    uitest::text(hidden, "Text_Hidden", "unseen");
+    hidden.setActive(false);
+    Object& faded = uitest::widget(back, "Faded");
+    faded.addComponent<engine::CanvasGroup>().setAlpha(0.f);
+    uitest::button(faded, "Button_Faded", "unseen");
+    Object& locked = uitest::widget(back, "Locked");
+    locked.addComponent<engine::CanvasGroup>().setInteractable(false);
+    uitest::button(locked, "Button_Locked");
+
+    sim.frames(1);
+    EXPECT_EQ(widgetsShown(sim),
+              "canvas UIRootBack\n"
+              "    text Text_Num \"1,200\"\n"
+              "    button Button_Add (cannot press)\n"
+              "      text Text \"+\"\n"
+              "    text Text_Tips \"two\\nlines\"\n"
+              "  image Image_Fill fill 0.25\n"
+              "    button Button_Locked (cannot press)\n"
+              "canvas UIRootFront\n"
+              "  button Button_Close (can press)\n"
+              "    text Text \"X\"\n");
+}
+
+TEST(UiDescribe, ShowsTogglesSlidersAndFieldsWithTheirValues) {
+    sim::Sim sim;
+    Object& settings = uitest::canvas("Setting");
+    uitest::widget(settings, "Toggle_Music").addComponent<engine::Toggle>().setIsOn(true);
+    auto& weather = uitest::widget(settings, "Toggle_Weather").addComponent<engine::Toggle>();
+    weather.setInteractable(false);
+    auto& slider = uitest::widget(settings, "Slider").addComponent<engine::Slider>();
+    slider.setValue(0.375f);
+    uitest::widget(settings, "InputField_Name").addComponent<engine::InputField>().setText("Guest");
+    EXPECT_EQ(widgetsShown(sim),
+              "canvas Setting\n"
+              "  toggle Toggle_Music on (can press)\n"
+              "  toggle Toggle_Weather off (cannot press)\n"
+              "  slider Slider 0.38 of 0..1 (can press)\n"
+              "  input InputField_Name \"Guest\" (can press)\n");
+}
+
+TEST(UiDescribe, TextOfAnObjectIsItsOwnTextOrItsFirstTextChild) {
+    sim::Sim sim;
+    Object& root = uitest::canvas("Canvas");
+    uitest::text(root, "Text_Title", "GARAGE");
+    uitest::button(root, "Button_Buy", "BUY");
+    uitest::widget(root, "Empty");
+
+    EXPECT_EQ(sim.text("Text_Title"), "GARAGE");
+    EXPECT_EQ(sim.text("Button_Buy"), "BUY");
+    EXPECT_EQ(sim.text("Empty"), std::nullopt);
+    EXPECT_EQ(sim.text("Nowhere"), std::nullopt);
+}
+
+}  // namespace

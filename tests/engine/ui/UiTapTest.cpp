@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEvents.h"
+#include "support/Sim.h"
+#include "tests/engine/ui/UiBuild.h"
+
+using engine::Object;
+
+namespace {
+
+// A canvas with a panel holding a labelled button that counts its clicks.
+struct PlayScreen {
+    Object& root = uitest::canvas("Canvas");
+    Object& panel = uitest::widget(root, "Panel");
+    engine::Button& play = uitest::button(panel, "Button_Play", "PLAY");
+    int clicks = 0;
+
+    PlayScreen() {
+        play.onClick.addListener([this] { ++clicks; });
+    }
+};
+
+TEST(UiTap, OnlyAnActiveInteractableButtonActs) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayScreen&)> arrange;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"plain", [](PlayScreen&) {}, true},
+        {"not interactable", [](PlayScreen& s) { s.play.setInteractable(false); }, false},
+        {"button disabled", [](PlayScreen& s) { s.play.setEnabled(false); }, false},
+        {"object inactive", [](PlayScreen& s) { s.play.object().setActive(false); }, false},
+        {"panel inactive", [](PlayScreen& s) { s.panel.setActive(false); }, false},
+        {"canvas disabled", [](PlayScreen& s) { s.root.getComponent<engine::Canvas>()->setEnabled(false); }, false},
+        {"group not interactable",
+         [](PlayScreen& s) { s.panel.addComponent<engine::CanvasGroup>().setInteractable(false); }, false},
+        {"group lets taps through",
+         [](PlayScreen& s) { s.root.addComponent<engine::CanvasGroup>().setBlocksRaycasts(false); }, false},
+        {"disabled group has no effect",
+         [](PlayScreen& s) {
+             auto& g = s.panel.addComponent<engine::CanvasGroup>();
+             g.setInteractable(false);
+             g.setEnabled(false);
+         },
+         true},
+        {"inner group ignores the locked outer one",
+         [](PlayScreen& s) {
+             s.root.addComponent<engine::CanvasGroup>().setInteractable(false);
+             s.panel.addComponent<engine::CanvasGroup>().setIgnoreParentGroups(true);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Sim sim;
+        PlayScreen screen;
+        c.arrange(screen);
+        sim.frames(1);
+        EXPECT_EQ(sim.tap("Button_Play"), c.taken);
+        EXPECT_EQ(screen.clicks, c.taken ? 1 : 0);
+    }
+}
+
+TEST(UiTap, ATapOnTheLabelClicksItsButtonOnce) {
+    sim::Sim sim;
+    PlayScreen screen;
+    EXPECT_TRUE(sim.tap("Text"));
+    EXPECT_EQ(screen.clicks, 1);
+    // Nothing on the plain panel takes a tap.
+    EXPECT_FALSE(sim.tap("Panel"));
+    EXPECT_EQ(screen.clicks, 1);
+}
+
+// Writes every pointer event it hears.
+class PointerLog : public engine::Component,
+                   public engine::PointerEnterHandler,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler,
+                   public engine::PointerClickHandler,
+                   public engine::PointerExitHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void onPointerEnter(const engine::PointerEventData&) override { note("enter"); }
+    void onPointerDown(const engine::PointerEventData&) override { note("down"); }
+    void onPointerUp(const engine::PointerEventData&) override { note("up"); }
+    void onPointerClick(const engine::PointerEventData&) override { note("click"); }
+    void onPointerExit(const engine::PointerEventData&) override { note("exit"); }
+
+private:
+    void note(const char* what) { log->push_back(object().name() + "." + what); }
+};
+
+TEST(UiTap, HandlersHearAFingerInOrderAndAlsoOnALockedButton) {
+    sim::Sim sim;
+    PlayScreen screen;
+    std::vector<std::string> log;
+    screen.play.object().addComponent<PointerLog>().log = &log;
+    screen.panel.addComponent<PointerLog>().log = &log;  // enter and exit reach every object under the finger
+    screen.play.setInteractable(false);
+
+    EXPECT_TRUE(sim.tap("Button_Play"));
+    EXPECT_EQ(log, (std::vector<std::string>{"Button_Play.enter", "Panel.enter", "Button_Play.down", "Button_Play.up",
+                                             "Button_Play.click", "Button_Play.exit", "Panel.exit"}));
+    EXPECT_EQ(screen.clicks, 0);
+}
+
+TEST(UiTap, AListenerWhoseOwnerIsGoneIsSkipped) {
+    sim::Sim sim;
+    PlayScreen screen;
+    Object& owner = uitest::widget(screen.root, "Owner");
+    auto& ownerText = owner.addComponent<engine::Text>();
+    int ownedCalls = 0;
+    screen.play.onClick.addListener(ownerText, [&] { ++ownedCalls; });
+
+    ASSERT_TRUE(sim.tap("Button_Play"));
+    EXPECT_EQ(ownedCalls, 1);
+    engine::destroy(owner);
+    sim.frames(1);
+    ASSERT_TRUE(sim.tap("Button_Play"));
+    EXPECT_EQ(ownedCalls, 1);
+    EXPECT_EQ(screen.clicks, 2);
+    EXPECT_EQ(screen.play.onClick.listenerCount(), 1u);
+}
+
+TEST(UiTap, AListenerRemovedDuringAClickIsNotCalledAfterwards) {
+    sim::Sim sim;
+    PlayScreen screen;
+    engine::ListenerId second = 0;
+    int secondCalls = 0;
+    screen.play.onClick.addListener([&] { screen.play.onClick.removeListener(second); });
+    second = screen.play.onClick.addListener([&] { ++secondCalls; });
+    sim.tap("Button_Play");
+    sim.tap("Button_Play");
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(screen.clicks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiTap, APlainObjectWithAHandlerTakesTapsWithoutAnyWidgetAround) {
+    sim::Sim sim;
+    std::vector<std::string> log;
+    auto map = engine::Object::create("Map");
+    map->addComponent<PointerLog>().log = &log;
+    engine::spawn(std::move(map));
+    EXPECT_TRUE(sim.tap("Map"));
+    EXPECT_EQ(log.size(), 5u);
+}
+
+}  // namespace
