@@ -122,7 +122,10 @@ void HeadlessAdNetwork::endVideo(const VideoShow& show) {
         closeVideo();
         return;
     }
-    const AdEvent rewarded{AdEventKind::Rewarded, false, {}, kPlacement};
+    // Set field by field: the braced form trips a false -Wmaybe-uninitialized in optimised GCC 12 builds.
+    AdEvent rewarded;
+    rewarded.kind = AdEventKind::Rewarded;
+    rewarded.placement = kPlacement;
     raiseKind(AdEventKind::RewardedEnded);
     if (show.rewardedBeforeClosed) {
         raise(rewarded);

@@ -12,7 +12,12 @@
 namespace {
 const engine::StaticReset resetGameUtility{[] { GameUtility::ist.reset(); }};
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    // Appended, not prefixed: prefixing a literal trips a false -Wrestrict in optimised GCC 12 builds.
+    std::string digits = value < 10 ? "0" : "";
+    digits += std::to_string(value);
+    return digits;
+}
 }  // namespace
 
 void GameUtility::onCreate() { ist = this; }

@@ -32,7 +32,10 @@ public:
                 "the scene might fix it.");
         }
         if (found.empty()) {
-            engine::Object& holder = engine::spawn(engine::Object::create("~" + typeName()));
+            // Appended, not prefixed: prefixing a literal trips a false -Wrestrict in optimised GCC 12 builds.
+            std::string holderName = "~";
+            holderName += typeName();
+            engine::Object& holder = engine::spawn(engine::Object::create(std::move(holderName)));
             _instance = &holder.addComponent<T>();
             engine::dontDestroyOnLoad(holder);
             engine::Log::info("[Singleton] An instance of " + typeName() + " is needed in the scene, so '" +
