@@ -1,6 +1,5 @@
 #include "scenes/SceneCatalogue.h"
 
-#include "scenes/DemoScene.h"
 #include "scenes/Desert.h"
 #include "scenes/LoadingOnceResource.h"
 #include "scenes/SplashScene.h"
@@ -11,7 +10,6 @@
 namespace scenes {
 
 void registerAll() {
-    registerDemoScene();
     registerStartResources();
     registerLoadingOnceResource();
     registerSplashScene();
