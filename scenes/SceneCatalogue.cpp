@@ -2,6 +2,7 @@
 
 #include "scenes/Desert.h"
 #include "scenes/LoadingOnceResource.h"
+#include "scenes/RideFramework.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
@@ -11,6 +12,7 @@ namespace scenes {
 
 void registerAll() {
     registerStartResources();
+    registerRideAmbience();
     registerLoadingOnceResource();
     registerSplashScene();
     registerStartScene();
