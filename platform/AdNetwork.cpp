@@ -121,7 +121,10 @@ void HeadlessAdNetwork::endVideo(const VideoShow& show) {
         closeVideo();
         return;
     }
-    const AdEvent rewarded{AdEventKind::Rewarded, false, {}, kPlacement};
+    // Filled member by member: the aggregate form trips an optimiser's false alarm.
+    AdEvent rewarded;
+    rewarded.kind = AdEventKind::Rewarded;
+    rewarded.placement = kPlacement;
     raiseKind(AdEventKind::RewardedEnded);
     if (show.rewardedBeforeClosed) {
         raise(rewarded);
