@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "framework/startup/LoadingOnces.h"
 #include "platform/Callback.h"
@@ -10,6 +11,8 @@
 
 namespace {
 using platform::AdEventKind;
+
+const engine::StaticReset resetAdSources{[] { AdSourcesManager::instance.reset(); }};
 
 void logAd(std::string_view text) { engine::Log::info("ads: " + std::string(text)); }
 
