@@ -11,6 +11,7 @@
 #include "framework/util/GameUtility.h"
 #include "framework/loading/LoadingScenesManager.h"
 #include "framework/toasts/MessagePlane.h"
+#include "scenes/AdSources.h"
 #include "scenes/WindowsWidgets.h"
 
 namespace scenes {
@@ -70,6 +71,7 @@ std::unique_ptr<engine::Object> rideButtons() {
 }
 
 void buildDesert() {
+    engine::spawn(adSources());
     auto controller = engine::Object::create("GameController");
     controller->addComponent<GameController>();
     engine::spawn(std::move(controller));

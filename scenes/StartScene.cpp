@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
+#include "scenes/AdSources.h"
 #include "scenes/Windows.h"
 
 namespace scenes {
@@ -31,6 +32,7 @@ std::unique_ptr<engine::Object> canvas(const char* name, int sortingOrder) {
 
 void registerStartScene() {
     engine::SceneManager::registerScene(kStartScene, [] {
+        engine::spawn(adSources());
         engine::spawn(audioManager());
         engine::Object& back = engine::spawn(canvas("UIRootBack", 0));
         engine::Object& front = engine::spawn(canvas("UIRootFront", 1));
