@@ -175,6 +175,8 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         if (!engine::parseKey(rest, key)) return bad("unknown key \"" + rest + "\"");
         engine::Input::pressKey(key);
         app_->frame();
+    } else if (action == "video") {
+        if (!scriptVideo(rest)) return bad("expected: video ready or video none");
     } else if (action == "show") {
         if (!rest.empty()) return bad("show takes nothing after it");
         show();

@@ -11,6 +11,7 @@
 #include "framework/util/GameUtility.h"
 #include "framework/loading/LoadingScenesManager.h"
 #include "framework/toasts/MessagePlane.h"
+#include "scenes/AdSources.h"
 #include "scenes/RideFramework.h"
 #include "scenes/WindowsWidgets.h"
 
@@ -71,6 +72,7 @@ std::unique_ptr<engine::Object> rideButtons() {
 }
 
 void buildDesert() {
+    engine::spawn(adSources());
     addFrameworkToRide();
     auto controller = engine::Object::create("GameController");
     controller->addComponent<GameController>();

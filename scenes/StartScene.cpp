@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/AdSources.h"
 #include "scenes/FrameworkObjects.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
@@ -18,6 +19,7 @@ engine::Object& stackCanvas(const char* name, int sortingOrder) {
 
 void registerStartScene() {
     engine::SceneManager::registerScene(kStartScene, [] {
+        engine::spawn(adSources());
         engine::spawn(bikeSelectionObject());
         engine::spawn(audioManagerObject());
         // The window stack's canvases: parked windows behind, the top window in front, overlays above.

@@ -7,7 +7,7 @@
 namespace {
 std::string format(std::string text, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        // Appended piece by piece: the one-expression form trips a false -Wrestrict in optimised GCC 12 builds.
+        // Appended piece by piece: chained + trips an optimiser's false alarm.
         std::string mark = "{";
         mark += std::to_string(i);
         mark += '}';

@@ -13,10 +13,10 @@ namespace {
 const engine::StaticReset resetGameUtility{[] { GameUtility::ist.reset(); }};
 
 std::string twoDigits(int value) {
-    // Appended, not prefixed: prefixing a literal trips a false -Wrestrict in optimised GCC 12 builds.
-    std::string digits = value < 10 ? "0" : "";
-    digits += std::to_string(value);
-    return digits;
+    // Appended, not chained with +: that form trips an optimiser's false alarm.
+    std::string text = value < 10 ? "0" : "";
+    text += std::to_string(value);
+    return text;
 }
 }  // namespace
 
