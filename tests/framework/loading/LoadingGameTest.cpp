@@ -12,6 +12,8 @@
 #include "framework/loading/LoadingGame.h"
 #include "framework/windows/UIMainController.h"
 #include "framework/windows/UIWindowManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/Platform.h"
 #include "support/Sim.h"
 
 namespace {
@@ -90,11 +92,14 @@ TEST_F(RideLoad, TheRideIsHeldBackForFiveSecondsAndTheBarStaysBelowNineTenthsUnt
 TEST_F(RideLoad, TheWindowWakesWithItsPushNotWhenTheFactoryMakesIt) {
     AudioManager::instance->PlayBackGroundMusic(MusicType::Music_MainInterface);
     auto* music = sim.find("AudioSource_Music")->getComponent<engine::AudioSource>();
+    sim.frames(1);  // the lobby's banner has loaded, hidden
     ASSERT_NE(UIWindowManager::GetInstance().GetWindow(UIType::Loading), nullptr);
     sim.frames(1);
     EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(platform::headlessAds().bannerVisible());
     UIMainController::instance->Push(UIType::Loading);
     EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(platform::headlessAds().bannerVisible());
 }
 
 TEST_F(RideLoad, ASecondTapOnPlayLandsOnTheLoadingWindowAndTheHoldRunsOn) {
