@@ -2,6 +2,11 @@
 
 #include "engine/core/Statics.h"
 
+engine::Ref<GarageManager> GarageManager::instance;
+int GarageManager::bikeNum = 2;
+int GarageManager::riderNum = 2;
+bool GarageManager::shouldShowBike = true;
+
 namespace {
 const engine::StaticReset resetGarageManager{[] {
     GarageManager::instance.reset();

@@ -7,12 +7,13 @@
 // garage itself.
 class GarageManager : public engine::Component {
 public:
-    static inline engine::Ref<GarageManager> instance;
-    // The layout of the bike-and-rider model grids, in the lobby and in a ride.
-    static inline int bikeNum = 2;
-    static inline int riderNum = 2;
-    // Whether the showcase model is visible; the lobby window writes it while no showcase is there.
-    static inline bool shouldShowBike = true;
+    static engine::Ref<GarageManager> instance;
+    // The layout of the bike-and-rider model grids, in the lobby and in a ride (2 each).
+    static int bikeNum;
+    static int riderNum;
+    // Whether the showcase model is visible (at start it is); the lobby window writes it while no
+    // showcase is there.
+    static bool shouldShowBike;
 
     static void SetShouldShowBike(bool show) { shouldShowBike = show; }
     void ShowBike() { shouldShowBike = true; }

@@ -2,6 +2,14 @@
 
 #include "engine/core/Statics.h"
 
+engine::Ref<ShopCameraRotate> ShopCameraRotate::Instance;
+bool ShopCameraRotate::rotateToShopCamera = false;
+bool ShopCameraRotate::rotateToLobbyCamera = false;
+bool ShopCameraRotate::rotateToColdWeaponCamera = false;
+bool ShopCameraRotate::rotateToThermalWeaponCamera = false;
+bool ShopCameraRotate::rotateToMapCamera = false;
+bool ShopCameraRotate::dragEnabled = true;
+
 namespace {
 const engine::StaticReset resetShopCameraRotate{[] {
     ShopCameraRotate::Instance.reset();
