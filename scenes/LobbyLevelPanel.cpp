@@ -124,15 +124,17 @@ std::vector<engine::Ref<MapLevelToggle>> addLevelGrid(engine::Object& panel) {
     return cells;
 }
 
+// Over the whole panel, so no other level can be chosen while it asks.
 engine::Object& addNotice(engine::Object& panel, levelScript& levels) {
-    engine::Object& box = widgets::panel(panel, "IndicationBox", {0.f, 0.f}, {700.f, 300.f}, {0.1f, 0.1f, 0.2f, 0.95f});
+    engine::Object& cover = screenPanel(panel, "IndicationBox", {0.f, 0.f, 0.f, 0.5f});
+    engine::Object& box = widgets::panel(cover, "Notice", {0.f, 0.f}, {700.f, 300.f}, {0.1f, 0.1f, 0.2f, 0.95f});
     engine::Text& notice = text(box, "Text_Indication", "", {0.f, 50.f}, 26);
     notice.object().getComponent<engine::RectTransform>()->setSizeDelta({660.f, 90.f});
     onClick(button(box, "Button_IndicationOk", "PLAY", {-130.f, -90.f}), [&levels] { levels.PlayClicked(); });
     onClick(button(box, "Button_IndicationClose", "Close", {130.f, -90.f}), [&levels] { levels.CloseIndicationBox(); });
     levels.indicationBoxTxt = &notice;
-    box.setActive(false);
-    return box;
+    cover.setActive(false);
+    return cover;
 }
 }  // namespace
 

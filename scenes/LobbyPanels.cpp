@@ -179,6 +179,14 @@ MainMenuScript& addLobbyPanels(engine::Object& parent, engine::Object& mainMenu)
     menu.NoofTickets = &tickets;
     onClick(button(mainMenu, "Button_StoreBundle", "Store", {-480.f, -20.f}, {240.f, 90.f}),
             [&menu] { menu.storeBundleFtn(); });
+    // The rate-the-app prompt; the store page is "ButtonRate".
+    engine::Object& rateUs = button(mainMenu, "Button_RateUs", "Like it?", {480.f, 60.f}, {200.f, 80.f});
+    EventTriggerListener::OnClickAddListener(
+        rateUs.getComponent<engine::Button>(),
+        [] {
+            if (MapChoosePlane::Instance) MapChoosePlane::Instance->OpenRatingPanel();
+        },
+        false);
 
     addReel(root, menu);
     addTicketPanels(root, menu);

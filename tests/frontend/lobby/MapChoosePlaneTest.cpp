@@ -19,6 +19,7 @@
 #include "frontend/LobbyHarness.h"
 #include "frontend/garage/GarageManager.h"
 #include "frontend/garage/ShopCameraRotate.h"
+#include "frontend/garage/storeBtnHandlers.h"
 #include "frontend/lobby/MapChoosePlane.h"
 #include "frontend/rewards/DailyRewardSystem.h"
 #include "platform/Platform.h"
@@ -145,6 +146,50 @@ TEST(LobbyWindow, ItStartsTheMenuMusicHalfASecondAfterOpeningAtFullVolume) {
     // The bottom bar's five buttons share its width.
     EXPECT_FLOAT_EQ(lobby().bottomGrid->cellSize().x, 1334.f / 5.f);
     EXPECT_FLOAT_EQ(GameConfig::realScreenWidth, 1334.f);
+}
+
+class SalesTabStandIn : public storeBtnHandlers {
+public:
+    int opened = 0;
+    void OnClickSalesBtn() override { ++opened; }
+
+private:
+    void onCreate() override { Instance = this; }
+};
+
+TEST(LobbyWindow, RateOpensTheStorePageOrThePromptAndOffersOpenTheShopOnItsSalesTab) {
+    LobbySim sim;
+    sim.open();
+    ASSERT_TRUE(sim.tap("ButtonRate"));
+    EXPECT_EQ(platform::headlessLauncher().openedUrls(), std::vector<std::string>{GameConfig::RateGameAndroidUrl});
+    ASSERT_TRUE(sim.tap("Button_RateUs"));
+    EXPECT_TRUE(platform::headlessRating().showing());
+
+    auto& sales = sim::spawnWith<SalesTabStandIn>("StoreTabs");
+    ASSERT_TRUE(sim.tap("Button_SpecialOffer"));
+    EXPECT_EQ(stack().Stack(), std::vector<UIType>{UIType::ShopPlane});
+    EXPECT_EQ(viewpoint(), "shop");
+    EXPECT_EQ(sales.opened, 0);
+    sim.seconds(0.1f);
+    EXPECT_EQ(sales.opened, 1);
+}
+
+TEST(LobbyWindow, TheBackButtonLeadsHomeOnlyFromTheBikeCatalogue) {
+    LobbySim sim;
+    sim.open();
+    ASSERT_FALSE(sim.shown("Button_Back"));
+    ASSERT_TRUE(sim.tap("Button_Map"));
+    lobby().OnClickBcakBtn();
+    EXPECT_TRUE(sim.shown("MapLevelScr")) << "not over the level panel";
+    ASSERT_TRUE(sim.tap("Button_MapBack"));
+    ASSERT_TRUE(sim.tap("Button_Shop"));
+    lobby()._backBtn->object().setActive(true);
+    lobby().OnClickBcakBtn();
+    EXPECT_FALSE(sim.shown("Button_Back"));
+    EXPECT_TRUE(sim.shown("MainMenu"));
+    EXPECT_TRUE(sim.shown("BottomPlane"));
+    EXPECT_TRUE(stack().Stack().empty());
+    EXPECT_EQ(viewpoint(), "lobby");
 }
 
 // ---------------------------------------------------------------- the pop-ups when it opens
