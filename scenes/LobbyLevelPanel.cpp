@@ -18,14 +18,14 @@ namespace scenes {
 namespace {
 using namespace widgets;
 
-struct TrackSpec {
+struct TrackData {
     const char* name;
     const char* caption;
     int unlockPrice;
 };
 
 // In table order; the start and end levels follow from it.
-constexpr std::array<TrackSpec, TracksManager::tracksNumber> kTracks{{
+constexpr std::array<TrackData, TracksManager::tracksNumber> kTracks{{
     {"beach", "Beach", 0},
     {"city", "City", 2000},
     {"desert", "Desert", 4000},
@@ -75,13 +75,13 @@ std::unique_ptr<engine::Object> levelCell(int index) {
     return cell;
 }
 
-TrackItem& trackButton(engine::Object& list, const TrackSpec& spec, int position) {
+TrackItem& trackButton(engine::Object& list, const TrackData& track, int position) {
     const float x = (static_cast<float>(position) - 2.5f) * (kTrackButton.x + kTrackSpacing);
-    engine::Object& o = button(list, std::string("Track_") + spec.name, spec.caption, {x, 0.f}, kTrackButton);
+    engine::Object& o = button(list, std::string("Track_") + track.name, track.caption, {x, 0.f}, kTrackButton);
     TrackItem& item = o.addComponent<TrackItem>();
-    item.trackName = spec.name;
-    item.unlockPrice = spec.unlockPrice;
-    item.startLevel = TracksManager::GetTrackStartLevel(spec.name);
+    item.trackName = track.name;
+    item.unlockPrice = track.unlockPrice;
+    item.startLevel = TracksManager::GetTrackStartLevel(track.name);
     item.endLevel = item.startLevel + TracksManager::levelsPerTrack - 1;
 
     engine::Image& lock = image(o, "Image_Lock", "Lock", {0.f, 0.f}, kTrackButton);
