@@ -175,9 +175,13 @@ TEST_F(RunnerCli, RunnersStartedTogetherOnAFreshFolderShareOneSave) {
         for (auto& runner : runners) {
             const Result r = runner->wait();
             const bool quit = r.code == 0 && r.out == "application quit\n" && r.err.empty();
-            const bool refused = r.code == 2 && lines(r.output) == 1 && r.err.find("prefs.sqlite") != std::string::npos;
+            // The one refusal allowed: the save stayed busy with another runner longer than one waits.
+            const bool refused = r.code == 2 && lines(r.output) == 1 &&
+                                 r.err.find("prefs.sqlite': ") != std::string::npos &&
+                                 r.err.find("(database is locked)") != std::string::npos;
             EXPECT_TRUE(quit || refused) << r.code << ": " << r.output;
         }
+        ASSERT_TRUE(fs::is_regular_file(folder / "prefs.sqlite"));
         EXPECT_NO_THROW(engine::KeyValueStore::openFile(folder / "prefs.sqlite"));
         EXPECT_EQ(listDir(folder), std::set<std::string>{"prefs.sqlite"});
     }
