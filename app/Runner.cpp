@@ -46,6 +46,16 @@ std::vector<std::string> splitWords(const std::string& line, std::size_t maxPart
     return parts;
 }
 
+// A message quoting what a script said, as far as its start: BEFORE"TEXT"AFTER. Built by appending,
+// which also keeps the optimiser's false alarms about overlapping copies away.
+std::string quoting(std::string before, const std::string& text, const std::string& after = "") {
+    before += '"';
+    before += startOf(text);
+    before += '"';
+    before += after;
+    return before;
+}
+
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
@@ -177,7 +187,7 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         engine::Input::setTilt(static_cast<float>(value));
     } else if (action == "key") {
         engine::Key key;
-        if (!engine::parseKey(rest, key)) return bad("unknown key \"" + startOf(rest) + "\"");
+        if (!engine::parseKey(rest, key)) return bad(quoting("unknown key ", rest));
         engine::Input::pressKey(key);
         app_->frame();
     } else if (action == "video") {
@@ -195,24 +205,24 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         } else if (parts[0] == "text") {
             if (parts.size() != 3) return bad("expected: expect text NAME TEXT");
             engine::Object* object = engine::find(parts[1]);
-            if (!object) return failed("nothing on screen is named \"" + startOf(parts[1]) + "\"");
+            if (!object) return failed(quoting("nothing on screen is named ", parts[1]));
             const auto text = app_->textOf(*object);
-            if (!text) return failed("\"" + startOf(parts[1]) + "\" shows no text");
-            if (*text != parts[2]) return failed("\"" + startOf(parts[1]) + "\" shows \"" + *text + "\"");
+            if (!text) return failed(quoting("", parts[1], " shows no text"));
+            if (*text != parts[2]) return failed(quoting("", parts[1], " shows \"" + *text + "\""));
         } else if (parts[0] == "key") {
             if (parts.size() != 3) return bad("expected: expect key KEY VALUE");
             const auto entries = app_->store().entries();
             const engine::StoreEntry* found = nullptr;
             for (const auto& e : entries)
                 if (e.key == parts[1]) found = &e;
-            if (!found) return failed("the save has no key \"" + startOf(parts[1]) + "\"");
+            if (!found) return failed(quoting("the save has no key ", parts[1]));
             const std::string seen = engine::formatValue(found->value);
             if (seen != parts[2]) return failed("the key holds " + seen);
         } else {
             return bad("expect what? (scene, text or key)");
         }
     } else {
-        return bad("unknown action \"" + startOf(action) + "\"");
+        return bad(quoting("unknown action ", action));
     }
     return std::nullopt;
 }
@@ -233,8 +243,8 @@ std::optional<Runner::Failure> Runner::tap(const std::string& what) {
     }
     const engine::TapResult result = app_->tap(what);
     if (!result.coveredBy.empty())
-        return Failure{1, "\"" + startOf(what) + "\" is covered: a finger there lands on \"" + result.coveredBy + "\""};
-    if (!result.taken) return Failure{1, "nothing on screen named \"" + startOf(what) + "\" takes a tap"};
+        return Failure{1, quoting("", what, " is covered: a finger there lands on \"" + result.coveredBy + "\"")};
+    if (!result.taken) return Failure{1, quoting("nothing on screen named ", what, " takes a tap")};
     return std::nullopt;
 }
 

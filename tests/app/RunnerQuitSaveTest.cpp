@@ -107,7 +107,7 @@ TEST_F(RunnerQuitSave, ASaveThatFailsAtQuitFailsTheRunNamingTheFileAndKeepsTheLa
             if (diskFull) {
                 EXPECT_EQ(code, 2);
                 EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-                EXPECT_NE(errors.find("'" + save.string() + "': cannot be saved"), std::string::npos) << errors;
+                EXPECT_NE(errors.find(save.string() + "': cannot be saved"), std::string::npos) << errors;
                 EXPECT_EQ(said.find("application quit"), std::string::npos) << said;
                 EXPECT_EQ(money, 250);
             } else {

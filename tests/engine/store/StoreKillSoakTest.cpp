@@ -27,6 +27,13 @@ constexpr int textKeys = 4;
 // Long enough that one save spans several pages of the file.
 std::string textFor(int generation) { return std::string(1500, static_cast<char>('a' + generation % 26)) + std::to_string(generation); }
 
+// "n3", "s1" ...: appended rather than added, which keeps the optimiser's false alarms away.
+std::string keyName(char kind, int k) {
+    std::string name(1, kind);
+    name += std::to_string(k);
+    return name;
+}
+
 enum class Writer {
     Store,          // the game's store, open for the whole run, saving over and over
     Reopening,      // the file put back in rollback-journal mode, then opened (and switched to WAL) for each save
@@ -38,8 +45,8 @@ void report(int fd, int generation) {
 }
 
 void setAll(KeyValueStore& store, int generation) {
-    for (int k = 0; k < intKeys; ++k) store.setInt("n" + std::to_string(k), generation);
-    for (int k = 0; k < textKeys; ++k) store.setString("s" + std::to_string(k), textFor(generation));
+    for (int k = 0; k < intKeys; ++k) store.setInt(keyName('n', k), generation);
+    for (int k = 0; k < textKeys; ++k) store.setString(keyName('s', k), textFor(generation));
 }
 
 void exec(sqlite3* db, const std::string& sql) {
@@ -78,10 +85,10 @@ void exec(sqlite3* db, const std::string& sql) {
         for (;; ++generation) {
             std::string sql = "BEGIN;";
             for (int k = 0; k < intKeys; ++k)
-                sql += "INSERT OR REPLACE INTO prefs VALUES ('n" + std::to_string(k) + "', 'int', " +
+                sql += "INSERT OR REPLACE INTO prefs VALUES ('" + keyName('n', k) + "', 'int', " +
                        std::to_string(generation) + ");";
             for (int k = 0; k < textKeys; ++k)
-                sql += "INSERT OR REPLACE INTO prefs VALUES ('s" + std::to_string(k) + "', 'string', '" +
+                sql += "INSERT OR REPLACE INTO prefs VALUES ('" + keyName('s', k) + "', 'string', '" +
                        textFor(generation) + "');";
             exec(db, sql + "COMMIT;");
             report(reportFd, generation);
@@ -96,8 +103,8 @@ std::optional<int> generationIn(const KeyValueStore& store) {
     if (store.entries().empty()) return std::nullopt;
     const int generation = store.getInt("n0", -1);
     EXPECT_EQ(store.entries().size(), static_cast<std::size_t>(intKeys + textKeys));
-    for (int k = 0; k < intKeys; ++k) EXPECT_EQ(store.getInt("n" + std::to_string(k), -1), generation) << "key n" << k;
-    for (int k = 0; k < textKeys; ++k) EXPECT_EQ(store.getString("s" + std::to_string(k)), textFor(generation)) << "key s" << k;
+    for (int k = 0; k < intKeys; ++k) EXPECT_EQ(store.getInt(keyName('n', k), -1), generation) << "key n" << k;
+    for (int k = 0; k < textKeys; ++k) EXPECT_EQ(store.getString(keyName('s', k)), textFor(generation)) << "key s" << k;
     return generation;
 }
 
