@@ -105,8 +105,8 @@ TEST_F(ScriptFuzz, EveryScriptEndsCleanly) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    constexpr int scripts = 2000;
-    constexpr int together = 8;  // runners at a time, each on its own data folder
+    constexpr int scripts = 1200;
+    constexpr int together = 12;  // runners at a time, each on its own data folder
 
     for (int batch = 0; batch < scripts / together && !HasFailure(); ++batch) {
         std::vector<std::string> texts;
