@@ -12,6 +12,7 @@
 #include "framework/loading/LoadingScenesManager.h"
 #include "framework/toasts/MessagePlane.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/ride/RideScene.h"
 
 namespace scenes {
 namespace {
@@ -82,9 +83,13 @@ void buildDesert() {
     utility->addComponent<GameUtility>();
     engine::spawn(std::move(utility));
     engine::spawn(rideButtons());
+    buildRide();
 }
 }  // namespace
 
-void registerDesertScene() { engine::SceneManager::registerScene(kDesertScene, buildDesert); }
+void registerDesertScene() {
+    registerRideTemplates();
+    engine::SceneManager::registerScene(kDesertScene, buildDesert);
+}
 
 }  // namespace scenes

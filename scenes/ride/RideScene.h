@@ -1,0 +1,11 @@
+#pragma once
+
+namespace scenes {
+
+// Registers the templates a ride instantiates by path (the rider models and the ragdoll).
+void registerRideTemplates();
+// Builds the ride's own objects into the scene being built: the bike, the cameras, the level
+// canvas with the HUD, and the obstacles, wired to one another.
+void buildRide();
+
+}  // namespace scenes
