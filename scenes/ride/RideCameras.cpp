@@ -12,10 +12,12 @@ namespace scenes {
 
 std::unique_ptr<engine::Object> makeMainCamera() {
     auto root = engine::Object::create("Main Camera");
-    root->setTag("MainCamera");
     root->transform().setLocalPosition({kRideStartX, 0.4f, kRideStartZ - 1.1f});
-    root->addComponent<engine::Camera>();
-    root->addComponent<engine::AudioListener>();
+    // The lens sits on a mount the chase camera moves, so a shake shows on top of the chase.
+    engine::Object& lens = root->createChild("Lens");
+    lens.setTag("MainCamera");
+    lens.addComponent<engine::Camera>();
+    lens.addComponent<engine::AudioListener>();
     auto& chase = root->addComponent<camFollow>();
     chase.intendedHaight = 0.35f;
     chase.intendedDistance = 1.1f;
@@ -25,7 +27,9 @@ std::unique_ptr<engine::Object> makeMainCamera() {
     chase.distance = 1.1f;
     chase.Angle = 20.3678f;
     root->addComponent<PhycamViews>();
-    root->addComponent<cameraShake>().setEnabled(false);
+    auto& shake = root->addComponent<cameraShake>();
+    shake.camTransform = &lens;
+    shake.setEnabled(false);
     root->setActive(false);
     return root;
 }

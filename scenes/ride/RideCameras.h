@@ -7,8 +7,8 @@ class Object;
 
 namespace scenes {
 
-// The main camera "Main Camera" with the chase camera, the view controller and the shake; it is off
-// while the intro sweep flies.
+// The main camera "Main Camera" with the chase camera, the view controller and the shake of its
+// lens; it is off while the intro sweep flies.
 std::unique_ptr<engine::Object> makeMainCamera();
 
 }  // namespace scenes

@@ -66,8 +66,9 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud) {
 
 void registerRideTemplates() { registerRiderModels(); }
 
-void buildRide() {
+void buildRide(const std::vector<std::string>& riderModels) {
     auto bike = makeBike();
+    if (!riderModels.empty()) bike->getComponent<heavyBikeTurns>()->playerPrefabs = riderModels;
     auto camera = makeMainCamera();
     auto hud = makeRideHud();
     wire(*bike, *camera, *hud);

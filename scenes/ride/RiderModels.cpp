@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 
 namespace scenes {
@@ -126,6 +127,11 @@ void registerRiderModels() {
         ++index;
     }
     engine::Resources::registerTemplate(kRagdoll, ragdoll);
+    // The shirts by their keys, for riders that load them by name.
+    for (int i = 1; i <= 10; ++i) {
+        const std::string key = "shirt" + std::to_string(i);
+        engine::Resources::registerAsset<engine::Texture>(key, engine::Texture{key, 512, 512});
+    }
 }
 
 }  // namespace scenes
