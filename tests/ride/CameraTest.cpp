@@ -3,6 +3,7 @@
 #include "engine/media/AudioListener.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/Image.h"
+#include "ride/camera/CameraSettings.h"
 #include "ride/camera/cameraShake.h"
 #include "tests/ride/RideKit.h"
 
@@ -152,6 +153,42 @@ TEST(SlowMotion, ABoostRestoresFullSpeedEveryFrameButNotAPause) {
     engine::Time::setTimeScale(0.f);
     ride.sim().frames(3);
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
+}
+
+// The jump views: one of views 11 and 12 a moment after a jump, then back to riding.
+TEST(RideCameras, TheJumpViewsComeAndGo) {
+    const std::pair<int, float> cases[] = {{1, 6.f}, {6, 2.f}};  // real level 6 switches back sooner
+    for (const auto& [levels, hold] : cases) {
+        Ride ride({{"levels", levels}});
+        ride.untilIntroEnds();
+        ride.bike().isJumping = true;
+        ride.views().changeBack();
+        ride.sim().seconds(0.15f);
+        EXPECT_TRUE(PhycamViews::counter == 11 || PhycamViews::counter == 12) << PhycamViews::counter;
+        ride.sim().seconds(hold - 0.1f);
+        EXPECT_NE(PhycamViews::counter, 2) << levels;
+        ride.sim().seconds(0.1f);
+        EXPECT_EQ(PhycamViews::counter, 2) << levels;
+        EXPECT_FALSE(ride.bike().isJumping);
+    }
+}
+
+// The older rig, on a camera of its own: behind its target, its presets picked by the flags.
+TEST(RideCameras, TheOlderRigFollowsWithItsPresets) {
+    sim::Sim sim;
+    engine::Object& target = engine::spawn(engine::Object::create("target"));
+    target.transform().setPosition({2.f, 0.f, 50.f});
+    auto rig = engine::Object::create("rig");
+    CameraSettings& settings = rig->addComponent<CameraSettings>();
+    settings.target = &target;
+    engine::Object& camera = engine::spawn(std::move(rig));
+    sim.frames(60);
+    EXPECT_NEAR(camera.transform().position().z, 50.f - 5.f * std::cos(glm::radians(20.f)), 0.05f);
+    EXPECT_NEAR(camera.transform().position().y, 1.f + 5.f * std::sin(glm::radians(20.f)), 0.05f);
+    CameraSettings::reverse = true;
+    sim.frames(240);
+    EXPECT_GT(camera.transform().position().z, 50.f);  // turned round to face the rider
+    EXPECT_FLOAT_EQ(settings.Angle, 32.f);
 }
 
 TEST(RideCameras, TheShakeJigglesForItsDurationAndSettles) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/Animation.h"
+#include "ride/camera/playerStartAnimation.h"
 #include "ride/camera/startAnimation.h"
 #include "tests/ride/RideKit.h"
 
@@ -93,6 +94,34 @@ TEST(Intro, AFatalCrashDuringTheSweepReachesTheChaseCamera) {
     ride.rider().carCrash();
     ASSERT_TRUE(ride.rider().ragdoll_rigid);
     EXPECT_EQ(ride.chase().target.get(), ride.rider().ragdoll_rigid.get());
+}
+
+// The rider model's show: accelerate, drift with smoke at 4.75 s, nitro at 2.75 s, smoke gone at 12.25 s.
+TEST(Intro, ARiderShowAcceleratesDriftsAndFiresItsNitro) {
+    sim::Sim sim;
+    auto model = engine::Object::create("showRider");
+    auto& clips = model->addComponent<engine::Animation>();
+    clips.setPlayAutomatically(false);
+    for (const char* clip : {"accelerate", "drift"}) clips.addClip(engine::AnimationClip{clip, 1.f, engine::WrapMode::Loop, {}});
+    auto& show = model->addComponent<playerStartAnimation>();
+    for (auto* part : {&show.nitro, &show.smoke, &show.skid}) {
+        engine::Object& o = model->createChild("part");
+        o.setActive(part == &show.skid);
+        *part = &o;
+    }
+    engine::spawn(std::move(model));
+    sim.frames(1);
+    EXPECT_TRUE(clips.isPlaying("accelerate"));
+    EXPECT_FLOAT_EQ(clips.state("accelerate")->speed, 2.f);
+    sim.seconds(2.8f);
+    EXPECT_TRUE(show.nitro->activeSelf());
+    EXPECT_FALSE(show.smoke->activeSelf());
+    sim.seconds(2.f);
+    EXPECT_TRUE(clips.isPlaying("drift"));
+    EXPECT_TRUE(show.smoke->activeSelf());
+    sim.seconds(7.5f);
+    EXPECT_FALSE(show.smoke->activeSelf());
+    EXPECT_FALSE(show.skid->activeSelf());
 }
 
 }  // namespace

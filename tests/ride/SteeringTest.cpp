@@ -76,6 +76,11 @@ struct RivalCase {
     float step;      // expected, in units of tiltSpeed × speed (0: no move)
 };
 
+void PrintTo(const RivalCase& c, std::ostream* out) {
+    *out << (c.tilt > 0 ? "right input" : "left input") << ", " << (c.rightSide ? "right" : "left") << " rival dx " << c.dx
+         << (c.crashed ? " crashed" : "");
+}
+
 class SteeringAgainstARival : public ::testing::TestWithParam<RivalCase> {};
 
 TEST_P(SteeringAgainstARival, StepsAsTheTableSays) {
