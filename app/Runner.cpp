@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Describe.h"
+#include "engine/ui/Screen.h"
 #include "scenes/SceneCatalogue.h"
 #include "app/RunnerHooks.h"
 
@@ -162,8 +165,7 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         if (!parseNumber(rest, value) || value < 0 || value != static_cast<int>(value)) return bad("expected a whole number of frames");
         app_->runFrames(static_cast<int>(value));
     } else if (action == "tap") {
-        if (rest.empty()) return bad("expected the name of what to tap");
-        if (!app_->tap(rest)) return failed("nothing on screen named \"" + rest + "\" takes a tap");
+        if (auto failure = tap(rest)) return failure;
         app_->frame();
     } else if (action == "tilt") {
         if (!parseNumber(rest, value) || value < -1 || value > 1) return bad("expected a tilt between -1 and 1");
@@ -173,6 +175,8 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         if (!engine::parseKey(rest, key)) return bad("unknown key \"" + rest + "\"");
         engine::Input::pressKey(key);
         app_->frame();
+    } else if (action == "video") {
+        if (!scriptVideo(rest)) return bad("expected: video ready or video none");
     } else if (action == "show") {
         if (!rest.empty()) return bad("show takes nothing after it");
         show();
@@ -205,6 +209,27 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
     } else {
         return bad("unknown action \"" + action + "\"");
     }
+    return std::nullopt;
+}
+
+// `tap NAME` aims at the centre of the named widget; `tap X Y` taps a point of the screen.
+std::optional<Runner::Failure> Runner::tap(const std::string& what) {
+    if (what.empty()) return Failure{2, "expected the name of what to tap, or X Y in screen pixels"};
+    const auto words = splitWords(what, 3);
+    double x = 0, y = 0;
+    if (words.size() == 2 && parseNumber(words[0], x) && parseNumber(words[1], y)) {
+        const bool onScreen = std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 &&
+                              x <= engine::Screen::width() && y <= engine::Screen::height();
+        if (!onScreen)
+            return Failure{2, "expected a point on the screen: X 0.." + engine::describeNumber(engine::Screen::width()) +
+                                  ", Y 0.." + engine::describeNumber(engine::Screen::height())};
+        app_->tapAt(static_cast<float>(x), static_cast<float>(y));
+        return std::nullopt;
+    }
+    const engine::TapResult result = app_->tap(what);
+    if (!result.coveredBy.empty())
+        return Failure{1, "\"" + what + "\" is covered: a finger there lands on \"" + result.coveredBy + "\""};
+    if (!result.taken) return Failure{1, "nothing on screen named \"" + what + "\" takes a tap"};
     return std::nullopt;
 }
 

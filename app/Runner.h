@@ -40,6 +40,7 @@ private:
         std::string message;
     };
     std::optional<Failure> runLine(const std::string& line);
+    std::optional<Failure> tap(const std::string& what);
     void show();
 
     RunnerOptions options_;

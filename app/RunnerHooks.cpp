@@ -23,4 +23,20 @@ void applyDeviceSettings(const RunnerOptions& options) {
     if (!options.language.empty()) platform::headlessSystemInfo().setSystemLanguage(options.language);
 }
 
+bool scriptVideo(const std::string& state) {
+    platform::HeadlessAdNetwork& network = platform::headlessAds();
+    if (state == "ready") {
+        // A video now, and a new one a second after each show, as the network does by default.
+        network.setVideoFill(1.f, 1.f);
+        network.setVideoReady(true);
+        return true;
+    }
+    if (state == "none") {
+        network.setVideoFill(std::nullopt, std::nullopt);
+        network.setVideoReady(false);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -9,5 +10,8 @@ struct RunnerOptions;
 std::filesystem::path assetsFolder();
 // Puts the runner's device settings (the system language …) into the platform services.
 void applyDeviceSettings(const RunnerOptions& options);
+// The script's `video ready` / `video none`: whether the ad network has a rewarded video to show.
+// False for any other word.
+bool scriptVideo(const std::string& state);
 
 }  // namespace app

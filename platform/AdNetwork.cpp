@@ -1,7 +1,6 @@
 #include "platform/AdNetwork.h"
 
 #include "engine/core/App.h"
-#include "engine/core/Log.h"
 
 namespace platform {
 namespace {
@@ -42,10 +41,10 @@ const char* toString(AdEventKind kind) {
 }
 
 void HeadlessAdNetwork::init(const std::string& appKey) {
-    if (initialised_) {
-        engine::Log::warning("ad network already initialised");
-        return;
-    }
+    // Each scene's facade initialises anew; every init is answered with the video availability,
+    // the first one also starts the fills.
+    queue_.post(0, [this] { raise(AdEvent{AdEventKind::RewardedAvailabilityChanged, videoReady_, {}, {}}); });
+    if (initialised_) return;
     initialised_ = true;
     appKey_ = appKey;
     fillVideoAfter(fillAfterInit_);
@@ -122,7 +121,10 @@ void HeadlessAdNetwork::endVideo(const VideoShow& show) {
         closeVideo();
         return;
     }
-    const AdEvent rewarded{AdEventKind::Rewarded, false, {}, kPlacement};
+    // Filled member by member: the aggregate form trips an optimiser's false alarm.
+    AdEvent rewarded;
+    rewarded.kind = AdEventKind::Rewarded;
+    rewarded.placement = kPlacement;
     raiseKind(AdEventKind::RewardedEnded);
     if (show.rewardedBeforeClosed) {
         raise(rewarded);
@@ -216,6 +218,7 @@ void HeadlessAdNetwork::showInterstitial() {
 void HeadlessAdNetwork::describe(std::ostream& out) const {
     if (bannerVisible()) out << "banner: " << (bannerPosition_ == BannerPosition::Top ? "top" : "bottom") << "\n";
     if (showing_ == Showing::Video) out << "ad: rewarded video\n";
+    else if (videoReady_) out << "ad: rewarded video ready\n";
     if (showing_ == Showing::Interstitial) out << "ad: interstitial\n";
 }
 

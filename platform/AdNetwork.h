@@ -94,9 +94,10 @@ struct VideoShow {
     bool clicked = false;
 };
 
-// A scripted network. By default the first video is ready 1 s after init and a new one 1 s after
-// each show ends, videos complete with the reward before the close, and banners and interstitials
-// fill on the next frame. Tests and the runner change any of it.
+// A scripted network. Every init (each scene's facade makes one) is answered on the next frame
+// with the video availability. By default the first video is ready 1 s after the first init and a
+// new one 1 s after each show ends, videos complete with the reward before the close, and banners
+// and interstitials fill on the next frame. Tests and the runner change any of it.
 class HeadlessAdNetwork : public AdNetwork {
 public:
     std::string version() const override { return "headless-1"; }

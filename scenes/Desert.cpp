@@ -11,6 +11,8 @@
 #include "framework/util/GameUtility.h"
 #include "framework/loading/LoadingScenesManager.h"
 #include "framework/toasts/MessagePlane.h"
+#include "scenes/AdSources.h"
+#include "scenes/RideFramework.h"
 #include "scenes/WindowsWidgets.h"
 #include "scenes/ride/RideScene.h"
 
@@ -71,6 +73,8 @@ std::unique_ptr<engine::Object> rideButtons() {
 }
 
 void buildDesert() {
+    engine::spawn(adSources());
+    addFrameworkToRide();
     auto controller = engine::Object::create("GameController");
     controller->addComponent<GameController>();
     engine::spawn(std::move(controller));

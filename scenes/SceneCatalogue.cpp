@@ -1,8 +1,8 @@
 #include "scenes/SceneCatalogue.h"
 
-#include "scenes/DemoScene.h"
 #include "scenes/Desert.h"
 #include "scenes/LoadingOnceResource.h"
+#include "scenes/RideFramework.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
@@ -11,8 +11,8 @@
 namespace scenes {
 
 void registerAll() {
-    registerDemoScene();
     registerStartResources();
+    registerRideAmbience();
     registerLoadingOnceResource();
     registerSplashScene();
     registerStartScene();

@@ -9,6 +9,7 @@
 #include "framework/loading/LoadingGame.h"
 #include "framework/windows/UIMainController.h"
 #include "framework/windows/UIWindowManager.h"
+#include "scenes/FrameworkObjects.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
 
@@ -49,6 +50,7 @@ class LobbyButtons : public engine::Component {
 
 std::unique_ptr<engine::Object> lobbyButtons() {
     auto root = canvas("LobbyButtons", -1);
+    adaptToScreen(*root);
     const std::vector<std::pair<const char*, const char*>> buttons = {
         {"Button_Play", "Play"},         {"Button_Shop", "Bikes"},       {"Button_Setting", "Settings"},
         {"Button_Rank", "Leaderboard"}, {"Button_Profile", "Profile"},  {"Button_Map", "Tracks"},
@@ -73,6 +75,7 @@ void addLobbyWindowStack(engine::Object& back, engine::Object& front, engine::Ob
 
     // Toasts go on top of every window.
     auto utility = canvas("UIUtility", 3);
+    adaptToScreen(*utility);
     utility->addComponent<GameUtility>();
     engine::spawn(std::move(utility));
 

@@ -26,6 +26,7 @@ std::unique_ptr<engine::Object> windowPanel() {
     background.setSprite("WindowBackground");
     background.setColor({0.f, 0.f, 0.f, 0.6f});
     panel->addComponent<UIWindowPanel>();
+    panel->setActive(false);  // shown by a push
     return panel;
 }
 
@@ -46,6 +47,7 @@ std::unique_ptr<engine::Object> titledWindow(UIType type, const std::string& tit
     text(*root, name + "Title", title, {0.f, 300.f}, 40);
     text(*root, TitledWindow::stateName(name), "", {0.f, 240.f}, 20);
     button(*root, TitledWindow::closeName(name), "Close", {580.f, 300.f}, {120.f, 70.f});
+    root->setActive(false);  // wakes with its push
     return root;
 }
 
@@ -74,6 +76,7 @@ std::unique_ptr<engine::Object> loadingWindow() {
     icon.addComponent<engine::RawImage>();
     button(app, "Button_Open", "Open", {0.f, -110.f});
     app.setActive(false);
+    root->setActive(false);  // wakes with its push: muting the music and asking for the banner
     return root;
 }
 

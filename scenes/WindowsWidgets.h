@@ -37,25 +37,33 @@ inline engine::Image& image(engine::Object& parent, const std::string& name, con
     return img;
 }
 
-inline engine::Text& text(engine::Object& parent, const std::string& name, const std::string& content,
-                          glm::vec2 position, int fontSize = 28) {
-    engine::Object& o = parent.createChild(name);
-    rect(o, position, {600.f, 60.f});
+inline engine::Text& label(engine::Object& o, const std::string& content, int fontSize) {
     auto& t = o.addComponent<engine::Text>();
     t.setText(content);
     t.setFontSize(fontSize);
     t.setAlignment(engine::TextAnchor::MiddleCenter);
+    // Words let a finger through to what they are written on.
+    t.setRaycastTarget(false);
     return t;
 }
 
-// A button with its label as a child.
-inline engine::Object& button(engine::Object& parent, const std::string& name, const std::string& label,
+inline engine::Text& text(engine::Object& parent, const std::string& name, const std::string& content,
+                          glm::vec2 position, int fontSize = 28) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, {600.f, 60.f});
+    return label(o, content, fontSize);
+}
+
+// A button with its label as a child, filling it.
+inline engine::Object& button(engine::Object& parent, const std::string& name, const std::string& caption,
                               glm::vec2 position, glm::vec2 size = {200.f, 70.f}) {
     engine::Object& o = parent.createChild(name);
     rect(o, position, size);
     o.addComponent<engine::Image>().setSprite("Button");
     o.addComponent<engine::Button>();
-    text(o, "Label", label, {0.f, 0.f}, 24);
+    engine::Object& captionObject = o.createChild("Label");
+    stretch(captionObject);
+    label(captionObject, caption, 24);
     return o;
 }
 

@@ -101,11 +101,17 @@ void App::addDescriber(const Tracked& owner, std::function<void(std::ostream&)> 
     describers_.push_back({owner.lifeToken(), std::move(describer)});
 }
 
-bool App::tap(const std::string& name) {
+TapResult App::tap(const std::string& name) {
     Object* target = find(name);
-    if (!target) return false;
+    if (!target) return {};
     for (std::size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i]->tap(*target)) return true;
+        if (TapResult result = systems_[i]->tap(*target); result.taken || !result.coveredBy.empty()) return result;
+    return {};
+}
+
+bool App::tapAt(float x, float y) {
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->tapAt(x, y)) return true;
     return false;
 }
 

@@ -71,8 +71,11 @@ public:
     // of the describers added (in the order added; one whose owner is gone is dropped).
     void describe(std::ostream& out) const;
     void addDescriber(const Tracked& owner, std::function<void(std::ostream&)> describer);
-    // A finger tap on the active object named `name`; false when nothing there takes taps.
-    bool tap(const std::string& name);
+    // A finger tap aimed at the active object named `name`. It is not taken when nothing there takes
+    // taps, nor when something else covers the spot (which is then named and left untouched).
+    TapResult tap(const std::string& name);
+    // A finger tap at a point of the screen, in pixels from the lower-left corner; true when taken.
+    bool tapAt(float x, float y);
     std::optional<std::string> textOf(const Object& object) const;
 
     World& world() { return *world_; }

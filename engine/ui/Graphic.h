@@ -14,6 +14,10 @@ public:
     void setColor(const Color& color) { color_ = color; }
     float alpha() const { return color_.a; }
     void setAlpha(float alpha) { color_.a = alpha; }
+    // Whether a finger landing on it stops here; off, the finger reaches what lies beneath. A
+    // transparent graphic still stops it.
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool target) { raycastTarget_ = target; }
 
     // Drawn now: active and enabled under an enabled canvas, not fully transparent, not faded out
     // by a canvas group.
@@ -21,6 +25,7 @@ public:
 
 private:
     Color color_ = colors::white;
+    bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Describe.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
@@ -60,8 +61,12 @@ bool sendUpTheChain(Object& touched, Send send) {
     return taken;
 }
 
+// Interactable, and a finger aimed at it reaches it.
 bool pressable(const Selectable& widget) {
-    return widget.isInteractable() && CanvasGroup::blocksRaycastsAt(widget.object());
+    if (!widget.isInteractable()) return false;
+    const auto aim = aimPoint(widget.object());
+    const Object* landed = aim ? hitAt(*aim) : nullptr;
+    return landed && isWithin(*landed, widget.object());
 }
 
 const char* pressText(const Selectable& widget) { return pressable(widget) ? "(can press)" : "(cannot press)"; }
@@ -107,18 +112,37 @@ void detail::ensurePointerDispatch() { UiSystem::ensure(); }
 
 UiSystem* UiSystem::ensure() { return App::exists() ? &App::current().system<UiSystem>() : nullptr; }
 
-bool UiSystem::tap(Object& touched) {
-    if (InputField* field = focused()) {
-        bool onField = false;
-        for (const Object* o = &touched; o && !onField; o = o->parent()) onField = o == &field->object();
-        if (!onField) field->deactivate();
+TapResult UiSystem::tap(Object& aimed) {
+    if (!aimed.activeInHierarchy()) return {};
+    const auto aim = aimPoint(aimed);
+    if (!aim) {
+        // A world object has no place on the screen: the finger reaches it directly.
+        endEditUnlessOn(&aimed);
+        if (!CanvasGroup::blocksRaycastsAt(aimed)) return {};
+        return {deliver(aimed, glm::vec2(0.f)), ""};
     }
-    if (!touched.activeInHierarchy() || !CanvasGroup::blocksRaycastsAt(touched)) return false;
-    for (const Object* o = &touched; o; o = o->parent())
-        if (const Canvas* c = o->getComponent<Canvas>(); c && !c->enabled()) return false;
+    if (!shownByCanvas(aimed)) return {};
+    Object* landed = hitAt(*aim);
+    if (landed && !isWithin(*landed, aimed)) return {false, scenePath(*landed)};
+    endEditUnlessOn(landed);
+    return {landed && deliver(*landed, *aim), ""};
+}
 
+bool UiSystem::tapAt(float x, float y) {
+    Object* landed = hitAt({x, y});
+    endEditUnlessOn(landed);
+    return landed && deliver(*landed, {x, y});
+}
+
+void UiSystem::endEditUnlessOn(const Object* landed) {
+    InputField* field = focused();
+    if (!field) return;
+    if (!landed || !isWithin(*landed, field->object())) field->deactivate();
+}
+
+bool UiSystem::deliver(Object& touched, glm::vec2 point) {
     PointerEventData data;
-    if (const auto* rect = touched.getComponent<RectTransform>()) data.position = rect->screenRect().center();
+    data.position = point;
 
     bool taken = sendUpTheChain<PointerEnterHandler>(touched, [&](PointerEnterHandler& h) { h.onPointerEnter(data); });
     taken = sendTo<PointerDownHandler>(nearestHandler<PointerDownHandler>(touched),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 
@@ -20,15 +22,21 @@ public:
     // The running App's widget system, made on first use; nullptr while no App runs.
     static UiSystem* ensure();
 
-    // A finger on `object`: pointer enter, down, up, click and exit, each to the nearest object up
-    // the hierarchy that handles it. True when some handler took it; an inactive object, one under
-    // a canvas group that lets taps through, or a widget that is not interactable takes nothing.
-    // A tap anywhere else ends the edit of the focused input field.
-    bool tap(Object& object) override;
+    // A finger aimed at `object`. On an interface object it lands at the centre of the object's
+    // rectangle and goes to the top-most raycast target there (see HitTest.h); when that is not the
+    // object or inside it, nothing is touched and the result names what covers the spot. An object
+    // outside every canvas (a world object) takes the finger directly.
+    // The finger sends pointer enter, down, up, click and exit, each to the nearest object up the
+    // hierarchy from where it landed that handles it; taken when some handler took it. A widget that
+    // is not interactable takes nothing. A tap anywhere else ends the edit of the focused input field.
+    TapResult tap(Object& object) override;
+    // A finger at a point of the screen (pixels from the lower-left corner), on whatever is on top there.
+    bool tapAt(float x, float y) override;
     // The text of an input field on the object, else of a text on it or its first text child.
     std::optional<std::string> textOf(const Object& object) const override;
     // The visible widgets, root canvases by sort order then in hierarchy order, one per line,
-    // indented by depth below their canvas.
+    // indented by depth below their canvas. A widget a finger cannot work now, locked or covered
+    // at its centre, says "(cannot press)".
     void describe(std::ostream& out) const override;
     // Arranges the active layout groups, outer ones first.
     void afterLateFrame() override;
@@ -41,6 +49,10 @@ public:
     void arrangeLayouts();
 
 private:
+    // The finger's events on what it landed on.
+    bool deliver(Object& landed, glm::vec2 point);
+    void endEditUnlessOn(const Object* landed);
+
     Ref<InputField> focused_;
     std::vector<Ref<LayoutGroup>> layouts_;
 };

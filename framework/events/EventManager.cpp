@@ -7,7 +7,10 @@
 namespace {
 std::string format(std::string text, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: chained + trips an optimiser's false alarm.
+        std::string mark = "{";
+        mark += std::to_string(i);
+        mark += '}';
         if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
     }
     return text;

@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Statics.h"
+#include "framework/loading/AdBanner.h"
 #include "framework/save/ArchiveData.h"
 #include "framework/events/EventStringEnum.h"
 #include "framework/startup/GameConst.h"
@@ -10,9 +11,6 @@
 
 namespace {
 const engine::StaticReset resetGameController{[] { GameController::instance.reset(); }};
-
-// The ad facade is a service of its own; until it is part of the game there is no banner to hide.
-void hideBanner() {}
 }  // namespace
 
 void GameController::onCreate() { instance = this; }
@@ -22,7 +20,7 @@ void GameController::onDestroy() { engine::clearIfSelf(instance, this); }
 void GameController::onEnable() {
     EventStringEnum::OnMusicChanged.add(*this, &GameController::AudioSourcesMusicChanged);
     EventStringEnum::OnSensitivityValueChanged.raise(ArchiveData::GetInstance().GetSensivityValue());
-    hideBanner();
+    if (AdBanner* banner = AdBanner::current()) banner->HideBanner();
 }
 
 void GameController::onDisable() {

@@ -13,16 +13,25 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/loading/AdBanner.h"
 #include "framework/widgets/EventTriggerListener.h"
 #include "framework/util/GameUtility.h"
 
 namespace {
 
-// The ad facade and the cross-promotion manager are services of their own; until they are part
-// of the game the loading window sees no banner and no promoted games.
-bool bannerLoaded() { return false; }
-void showBanner() {}
-void hideBanner() {}
+bool bannerLoaded() {
+    AdBanner* banner = AdBanner::current();
+    return banner && banner->IsBannerLoaded();
+}
+void showBanner() {
+    if (AdBanner* banner = AdBanner::current()) banner->ShowBanner();
+}
+void hideBanner() {
+    if (AdBanner* banner = AdBanner::current()) banner->HideBanner();
+}
+
+// The cross-promotion manager is a service of its own; until it is part of the game the loading
+// window sees no promoted games.
 bool havePromotedGames() { return false; }
 void showMoreGamesPage() {}
 

@@ -1,6 +1,9 @@
 #include "framework/save/ArchiveData.h"
 
+#include <exception>
+
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "framework/events/EventStringEnum.h"
 #include "framework/save/GamePlayData.h"
@@ -11,9 +14,29 @@ const engine::StaticReset resetArchive{[] { ArchiveData::instance.reset(); }};
 
 engine::KeyValueStore& store() { return engine::App::current().store(); }
 
+// A write always succeeds from the caller's view: when the store refuses a value (NaN, say), the
+// refusal is logged and the key keeps what it held.
+template <class Write>
+void write(const std::string& key, Write&& doWrite) {
+    try {
+        doWrite(store());
+    } catch (const std::exception& e) {
+        engine::Log::error("archive: \"" + key + "\" keeps its value: " + e.what());
+    }
+}
+void setInt(const std::string& key, int value) {
+    write(key, [&](engine::KeyValueStore& s) { s.setInt(key, value); });
+}
+void setFloat(const std::string& key, float value) {
+    write(key, [&](engine::KeyValueStore& s) { s.setFloat(key, value); });
+}
+void setString(const std::string& key, const std::string& value) {
+    write(key, [&](engine::KeyValueStore& s) { s.setString(key, value); });
+}
+
 // Flags are the integers 1 and 0; anything but exactly 1 reads as off.
 bool getFlag(const std::string& key, bool fallback) { return store().getInt(key, fallback ? 1 : 0) == 1; }
-void setFlag(const std::string& key, bool on) { store().setInt(key, on ? 1 : 0); }
+void setFlag(const std::string& key, bool on) { setInt(key, on ? 1 : 0); }
 }  // namespace
 
 ArchiveData& ArchiveData::GetInstance() {
@@ -22,23 +45,23 @@ ArchiveData& ArchiveData::GetInstance() {
 }
 
 std::string ArchiveData::GetPlayerTryWeaponName() const { return store().getString("TryWeaponString", "null"); }
-void ArchiveData::SetPlayerTryWeaponName(const std::string& weaponName) { store().setString("TryWeaponString", weaponName); }
+void ArchiveData::SetPlayerTryWeaponName(const std::string& weaponName) { setString("TryWeaponString", weaponName); }
 int ArchiveData::GetFirstWeaponIndex() const { return store().getInt("FirstWeapon", 1); }
-void ArchiveData::SetFirstWeaponIndex(int index) { store().setInt("FirstWeapon", index); }
-void ArchiveData::SetChooseMapName(const std::string& mapName) { store().setString("ChooseMapName", mapName); }
+void ArchiveData::SetFirstWeaponIndex(int index) { setInt("FirstWeapon", index); }
+void ArchiveData::SetChooseMapName(const std::string& mapName) { setString("ChooseMapName", mapName); }
 std::string ArchiveData::GetChooseMapName() const { return store().getString("ChooseMapName", ""); }
-void ArchiveData::SetMapLevel(const std::string& MapName, int MapIndex) { store().setInt(MapName, MapIndex); }
+void ArchiveData::SetMapLevel(const std::string& MapName, int MapIndex) { setInt(MapName, MapIndex); }
 int ArchiveData::GetMapLevel(const std::string& MapName) const { return store().getInt(MapName, 1); }
 int ArchiveData::GetExtraTime() const { return store().getInt("ExtraTime", 0); }
-void ArchiveData::SetExtraTime(int time) { store().setInt("ExtraTime", time); }
+void ArchiveData::SetExtraTime(int time) { setInt("ExtraTime", time); }
 int ArchiveData::GetTimeMode() const { return store().getInt("TimeMode", 0); }
-void ArchiveData::SetTimeMode(int mode) { store().setInt("TimeMode", mode); }
+void ArchiveData::SetTimeMode(int mode) { setInt("TimeMode", mode); }
 int ArchiveData::GetWeatherMode() const { return store().getInt("WeatherMode", 0); }
-void ArchiveData::SetWeatherMode(int mode) { store().setInt("WeatherMode", mode); }
+void ArchiveData::SetWeatherMode(int mode) { setInt("WeatherMode", mode); }
 int ArchiveData::GetIsUnLockedNum(const std::string& mapName) const { return store().getInt("IsCostMapss_" + mapName, 0); }
-void ArchiveData::SetIsUnLockedNum(const std::string& mapName, int num) { store().setInt("IsCostMapss_" + mapName, num); }
+void ArchiveData::SetIsUnLockedNum(const std::string& mapName, int num) { setInt("IsCostMapss_" + mapName, num); }
 
-void ArchiveData::SetPlayerMoney(int num) { store().setInt("PlayerMoney", money_math::clamped(num)); }
+void ArchiveData::SetPlayerMoney(int num) { setInt("PlayerMoney", money_math::clamped(num)); }
 int ArchiveData::GetPlayerMoney() const { return store().getInt("PlayerMoney", 0); }
 
 void ArchiveData::UseMoney(int moneyUse) {
@@ -55,16 +78,16 @@ void ArchiveData::UseMoney(int moneyUse) {
 }
 
 int ArchiveData::GetHeadshotNum() const { return store().getInt("HeadshotNum", 0); }
-void ArchiveData::SetHeadshotNum(int num) { store().setInt("HeadshotNum", num); }
+void ArchiveData::SetHeadshotNum(int num) { setInt("HeadshotNum", num); }
 int ArchiveData::GetKillNum() const { return store().getInt("KillNum", 0); }
-void ArchiveData::SetKillNum(int num) { store().setInt("KillNum", num); }
-void ArchiveData::SetSelfCountryCode(const std::string& countryCode) { store().setString("SelfCountryCode", countryCode); }
+void ArchiveData::SetKillNum(int num) { setInt("KillNum", num); }
+void ArchiveData::SetSelfCountryCode(const std::string& countryCode) { setString("SelfCountryCode", countryCode); }
 std::string ArchiveData::GetSelfCountryCode() const { return store().getString("SelfCountryCode", ""); }
-void ArchiveData::SetSensivityValue(float value) { store().setFloat("Sensivity", value); }
+void ArchiveData::SetSensivityValue(float value) { setFloat("Sensivity", value); }
 float ArchiveData::GetSensivityValue() const { return store().getFloat("Sensivity", 0.5f); }
-void ArchiveData::SetControlMode(int id) { store().setInt("ControlMode", id); }
+void ArchiveData::SetControlMode(int id) { setInt("ControlMode", id); }
 int ArchiveData::GetControlMode() const { return store().getInt("ControlMode", 1); }
-void ArchiveData::SetBloodColor(int id) { store().setInt("BloodColor", id); }
+void ArchiveData::SetBloodColor(int id) { setInt("BloodColor", id); }
 int ArchiveData::GetBloodColor() const { return store().getInt("BloodColor", 0); }
 void ArchiveData::SetMusicIsOn(bool isOn) { setFlag("IsMusicOn", isOn); }
 bool ArchiveData::GetMusicIsOn() const { return getFlag("IsMusicOn", true); }
@@ -74,28 +97,28 @@ void ArchiveData::SetProModeIsOn(bool isOn) { setFlag("IsProModeOn", isOn); }
 bool ArchiveData::GetProModeIsOn() const { return getFlag("IsProModeOn", false); }
 void ArchiveData::SetWeatherIsOn(bool isOn) { setFlag("IsWeatherOn", isOn); }
 bool ArchiveData::GetWeatherIsOn() const { return getFlag("IsWeatherOn", true); }
-void ArchiveData::SetIsRateUsFiveStars(int isRated) { store().setInt("isRated", isRated); }
+void ArchiveData::SetIsRateUsFiveStars(int isRated) { setInt("isRated", isRated); }
 int ArchiveData::GetIsRateUsFiveStars() const { return store().getInt("isRated", 0); }
 int ArchiveData::GetIsNeedDownLoadLeaderboard() const { return store().getInt("IsNeedDownLoadLeaderboard", 0); }
-void ArchiveData::SetIsNeedDownLoadLeaderboard(int num) { store().setInt("IsNeedDownLoadLeaderboard", num); }
+void ArchiveData::SetIsNeedDownLoadLeaderboard(int num) { setInt("IsNeedDownLoadLeaderboard", num); }
 int ArchiveData::GetPassedLevels(const std::string& map) const { return store().getInt("PassedLevels" + map, 0); }
-void ArchiveData::SetPassedLevels(const std::string& map, int pass) { store().setInt("PassedLevels" + map, pass); }
+void ArchiveData::SetPassedLevels(const std::string& map, int pass) { setInt("PassedLevels" + map, pass); }
 int ArchiveData::GetLocalSavedVersion() const { return store().getInt("SavedDataVersion", 0); }
-void ArchiveData::SetLocalSavedVersion(int num) { store().setInt("SavedDataVersion", num); }
+void ArchiveData::SetLocalSavedVersion(int num) { setInt("SavedDataVersion", num); }
 int ArchiveData::GetSelfHeadSpriteIndex() const { return store().getInt("SelfHeadIndex", -1); }
-void ArchiveData::SetSelfHeadSpriteIndex(int headIndex) { store().setInt("SelfHeadIndex", headIndex); }
+void ArchiveData::SetSelfHeadSpriteIndex(int headIndex) { setInt("SelfHeadIndex", headIndex); }
 int ArchiveData::GetGameCameraMode() const { return store().getInt("GameCameraMode", 1); }
-void ArchiveData::SetGameCameraMode(int mode) { store().setInt("GameCameraMode", mode); }
+void ArchiveData::SetGameCameraMode(int mode) { setInt("GameCameraMode", mode); }
 std::string ArchiveData::GetSelfName() const { return store().getString("SelfName", "Skarrow"); }
-void ArchiveData::SetSelfName(const std::string& name) { store().setString("SelfName", name); }
+void ArchiveData::SetSelfName(const std::string& name) { setString("SelfName", name); }
 int ArchiveData::GetGrenadeNum() const { return store().getInt("CsShootGrenadeNum", 1); }
-void ArchiveData::SetGrenadeNum(int num) { store().setInt("CsShootGrenadeNum", money_math::clamped(num)); }
+void ArchiveData::SetGrenadeNum(int num) { setInt("CsShootGrenadeNum", money_math::clamped(num)); }
 int ArchiveData::GetHealthNum() const { return store().getInt("CsShootHealthNum", 1); }
-void ArchiveData::SetHealthNum(int num) { store().setInt("CsShootHealthNum", money_math::clamped(num)); }
+void ArchiveData::SetHealthNum(int num) { setInt("CsShootHealthNum", money_math::clamped(num)); }
 
-void ArchiveData::SetLocalArchiveData(const std::string& key, int value) { store().setInt(key, value); }
-void ArchiveData::SetLocalArchiveData(const std::string& key, float value) { store().setFloat(key, value); }
-void ArchiveData::SetLocalArchiveData(const std::string& key, const std::string& value) { store().setString(key, value); }
+void ArchiveData::SetLocalArchiveData(const std::string& key, int value) { setInt(key, value); }
+void ArchiveData::SetLocalArchiveData(const std::string& key, float value) { setFloat(key, value); }
+void ArchiveData::SetLocalArchiveData(const std::string& key, const std::string& value) { setString(key, value); }
 int ArchiveData::GetLocalArchiveData(const std::string& key, int defaultValue) const { return store().getInt(key, defaultValue); }
 float ArchiveData::GetLocalArchiveData(const std::string& key, float defaultValue) const {
     return store().getFloat(key, defaultValue);

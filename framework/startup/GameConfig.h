@@ -12,6 +12,8 @@ struct GameConfig {
     static inline const std::string MoreGameIOSUrl = "itms-apps://itunes.apple.com/developer/id1000000000";
     static inline const std::string RateGameAndroidUrl = "market://details?id=com.bikegame.rider";
     static inline const std::string RateGameIosUrl = "itms-apps://itunes.apple.com/app/id" + s_iOSId;
+    // The ad network's application key for this game; handed to the network, never logged.
+    static inline const std::string adAppKey = "5c1e7a93";
     // Coins paid for a rewarded video watched from the lobby.
     static inline const int watchVideoRewardNum = 1000;
     static inline const int totalMapNum = 2;

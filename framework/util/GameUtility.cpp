@@ -12,7 +12,12 @@
 namespace {
 const engine::StaticReset resetGameUtility{[] { GameUtility::ist.reset(); }};
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    // Appended, not chained with +: that form trips an optimiser's false alarm.
+    std::string text = value < 10 ? "0" : "";
+    text += std::to_string(value);
+    return text;
+}
 }  // namespace
 
 void GameUtility::onCreate() { ist = this; }

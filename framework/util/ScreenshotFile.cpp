@@ -1,5 +1,7 @@
 #include "framework/util/ScreenshotFile.h"
 
+#include <zlib.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -8,21 +10,6 @@
 #include "engine/core/Log.h"
 
 namespace {
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -33,30 +20,40 @@ void chunk(std::vector<std::uint8_t>& png, const char type[4], const std::vector
     const std::size_t start = png.size();
     png.insert(png.end(), type, type + 4);
     png.insert(png.end(), data.begin(), data.end());
-    putBigEndian(png, crc32(png.data() + start, png.size() - start));
+    const uLong crc = ::crc32(::crc32(0L, Z_NULL, 0), png.data() + start, static_cast<uInt>(png.size() - start));
+    putBigEndian(png, static_cast<std::uint32_t>(crc));
 }
 
-// The image rows in a zlib stream of stored (uncompressed) blocks.
-std::vector<std::uint8_t> zlibStored(const std::vector<std::uint8_t>& raw) {
-    std::vector<std::uint8_t> out = {0x78, 0x01};
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521u;
-        b = (b + a) % 65521u;
+// The image rows deflated into one zlib stream, fed a row at a time so only the compressed image
+// is held whole.
+std::optional<std::vector<std::uint8_t>> deflateRows(int width, int height, std::size_t channels,
+                                                    const std::array<std::uint8_t, 4>& rgba) {
+    std::vector<std::uint8_t> row;
+    row.reserve(1 + static_cast<std::size_t>(width) * channels);
+    row.push_back(0);  // no filter
+    for (int x = 0; x < width; ++x) row.insert(row.end(), rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(channels));
+
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    std::array<std::uint8_t, 1 << 16> buffer{};
+    bool ok = true;
+    for (int y = 0; y < height && ok; ++y) {
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            status = deflate(&stream, flush);
+            out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0 && status == Z_OK);
+        // Without flushing, "no progress possible" only means the row went in whole.
+        ok = flush == Z_FINISH ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
     }
-    std::size_t at = 0;
-    do {
-        const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-        out.push_back(at + length == raw.size() ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(length & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(length >> 8));
-        out.push_back(static_cast<std::uint8_t>(~length & 0xFF));
-        out.push_back(static_cast<std::uint8_t>((~length >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                   raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-        at += length;
-    } while (at < raw.size());
-    putBigEndian(out, (b << 16) | a);
+    deflateEnd(&stream);
+    if (!ok) return std::nullopt;
     return out;
 }
 
@@ -80,12 +77,10 @@ bool writeScreenPng(const std::filesystem::path& file, int width, int height, bo
         engine::Log::error("screenshot: an image of " + std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
-    const std::size_t channels = withAlpha ? 4 : 3;
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + static_cast<std::size_t>(width) * channels));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < width; ++x) raw.insert(raw.end(), rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(channels));
+    const auto pixels = deflateRows(width, height, withAlpha ? 4 : 3, rgba);
+    if (!pixels) {
+        engine::Log::error("screenshot: cannot compress " + file.string());
+        return false;
     }
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
@@ -93,7 +88,7 @@ bool writeScreenPng(const std::filesystem::path& file, int width, int height, bo
     putBigEndian(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {8, static_cast<std::uint8_t>(withAlpha ? 6 : 2), 0, 0, 0});
     chunk(png, "IHDR", header);
-    chunk(png, "IDAT", zlibStored(raw));
+    chunk(png, "IDAT", *pixels);
     chunk(png, "IEND", {});
 
     std::error_code ec;

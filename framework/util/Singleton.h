@@ -32,7 +32,10 @@ public:
                 "the scene might fix it.");
         }
         if (found.empty()) {
-            engine::Object& holder = engine::spawn(engine::Object::create("~" + typeName()));
+            // Appended, not chained with +: that form trips an optimiser's false alarm.
+            std::string holderName = "~";
+            holderName += typeName();
+            engine::Object& holder = engine::spawn(engine::Object::create(holderName));
             _instance = &holder.addComponent<T>();
             engine::dontDestroyOnLoad(holder);
             engine::Log::info("[Singleton] An instance of " + typeName() + " is needed in the scene, so '" +

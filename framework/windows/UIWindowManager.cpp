@@ -41,19 +41,22 @@ UIBaseWindow* UIWindowManager::create(UIType uiType) {
     const engine::Object* panelTemplate = ResourceManager::GetInstance().GetUIWindowPanelPrefab();
     if (!windowTemplate || !panelTemplate) return nullptr;  // the resource layer has logged the path
 
-    engine::Object& windowObject = engine::instantiate(*windowTemplate);
+    // Templates are stored inactive and the window is made inside its hidden panel, so nothing of
+    // it wakes up (no enable hook) before a push shows the panel.
+    engine::Object& panelObject = engine::instantiate(*panelTemplate);
+    panelObject.setName(name + "Panel");
+    if (panelObject.activeSelf()) panelObject.setActive(false);
+    engine::Object& windowObject = engine::instantiate(*windowTemplate, &panelObject.transform());
     windowObject.setName(name);
+    windowObject.setActive(true);
     auto* window = windowObject.getComponent<UIBaseWindow>();
     if (!window) {
         engine::Log::error("window template " + name + " holds no window");
-        engine::destroy(windowObject);
+        engine::destroy(panelObject);
         return nullptr;
     }
-    engine::Object& panelObject = engine::instantiate(*panelTemplate);
-    panelObject.setName(name + "Panel");
     auto* panel = panelObject.getComponent<UIWindowPanel>();
     if (!panel) panel = &panelObject.addComponent<UIWindowPanel>();
-    windowObject.transform().setParent(&panelObject.transform(), false);
     panel->uiwindow = window;
     window->selfUIType = uiType;
     window->uiWindowPanel = panel;

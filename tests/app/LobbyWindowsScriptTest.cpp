@@ -3,39 +3,37 @@
 
 #include "support/RunnerProcess.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Result = sim::ProcessResult;
 using LobbyScript = sim::RunnerProcess;
 
-TEST_F(LobbyScript, WindowsStackUpAndTheLoadingWindowTakesThePlayerToTheRideAndBack) {
+TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRideAndBack) {
     const Result r = play(
         "wait 6\n"
         "expect scene Start\n"
         "tap Button_Setting\n"
         "expect text SettingState OnWindowEnable\n"
-        "tap Button_Rank\n"
-        "expect text SettingState OnWindowExit\n"
-        "expect text LeaderBoardState OnWindowEnable\n"
-        "tap Button_Setting\n"
-        "expect text SettingState OnWindowEnter\n"
         "show\n"
         "tap SettingClose\n"
+        "tap Button_Rank\n"
+        "expect text LeaderBoardState OnWindowEnable\n"
+        "tap LeaderBoardClose\n"
         "key back\n"
         "wait 0.6\n"
         "key back\n"
         "wait 0.1\n"
         "expect scene Start\n"
         "tap Button_Play\n"
-        "wait 5\n"
+        "wait 1\n"
+        // Where the play button lies, the loading window takes the finger and does nothing.
+        "tap 107 55\n"
+        // The ride is held back until 5.1 s after the tap: 305 frames (5.083 s) in, still the lobby.
+        "frames 243\n"
         "expect scene Start\n"
-        "wait 0.3\n"
+        "wait 0.2\n"
         "expect scene desert\n"
         "tap Button_Menu\n"
         "frames 2\n"
@@ -47,10 +45,32 @@ TEST_F(LobbyScript, WindowsStackUpAndTheLoadingWindowTakesThePlayerToTheRideAndB
         "expect scene NeverReached\n");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("application quit"), std::string::npos) << r.output;
-    // After returning to settings, the leaderboard window is gone and settings is on top.
-    const std::string shown = r.output.substr(0, r.output.find("application quit"));
-    EXPECT_EQ(shown.find("LeaderBoardTitle"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("SettingTitle"), std::string::npos) << shown;
+    // With the settings window open, the lobby's buttons beneath it cannot be pressed.
+    EXPECT_NE(r.output.find("SettingTitle"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("button Button_Rank (cannot press)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("button SettingClose (can press)"), std::string::npos) << r.output;
+}
+
+TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
+    struct Case {
+        std::string script;
+        int code;
+        std::string message;
+    };
+    const std::string lobby = "wait 6\n";
+    const Case cases[] = {
+        {lobby + "tap Button_Setting\ntap Button_Rank\n", 1,
+         "stdin:3: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel\""},
+        {lobby + "tap Button_Play\nwait 1\ntap Button_Play\n", 1,
+         "stdin:4: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
+        {lobby + "tap Nothing_Here\n", 1, "nothing on screen named \"Nothing_Here\" takes a tap"},
+        {lobby + "tap 1400 10\n", 2, "expected a point on the screen: X 0..1334, Y 0..750"},
+    };
+    for (const auto& c : cases) {
+        const Result r = play(c.script);
+        EXPECT_EQ(r.code, c.code) << c.script << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

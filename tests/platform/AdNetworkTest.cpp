@@ -38,6 +38,8 @@ protected:
         });
         ads().setVideoFill(std::nullopt, std::nullopt);
         ads().init("0a1b2c3d");
+        frames();  // the init's answer
+        log.clear();
     }
 
     static platform::HeadlessAdNetwork& ads() { return platform::headlessAds(); }
@@ -147,6 +149,22 @@ TEST_F(AdNetworkTest, FillsStartOnlyOnceTheNetworkIsInitialisedWithTheGivenKey) 
     EXPECT_EQ(fresh.appKey(), "feedc0de");
     realSeconds(1.1f);
     EXPECT_TRUE(fresh.isRewardedVideoAvailable()) << "by default the first video fills a second after init";
+}
+
+TEST_F(AdNetworkTest, EveryInitIsAnsweredOnTheNextFrameWithTheVideoAvailabilityThenAndTheFirstKeyStays) {
+    platform::ads().init("0a1b2c3d");  // the next scene's facade
+    EXPECT_TRUE(log.empty());
+    frames();
+    EXPECT_EQ(log, std::vector<std::string>{"rewarded video availability changed false"});
+
+    readyVideo();
+    platform::ads().init("ffffffff");
+    frames();
+    EXPECT_EQ(log, std::vector<std::string>{"rewarded video availability changed true"});
+    EXPECT_EQ(ads().appKey(), "0a1b2c3d");
+    std::ostringstream screen;
+    app().describe(screen);
+    EXPECT_NE(screen.str().find("ad: rewarded video ready"), std::string::npos) << screen.str();
 }
 
 TEST_F(AdNetworkTest, ALoadedBannerShowsUntilHiddenAndAFailedLoadReportsItsError) {

@@ -30,7 +30,9 @@ void Sim::frames(int count, float realSeconds) { app_->runFrames(count, realSeco
 void Sim::seconds(float gameSeconds) { app_->runGameSeconds(gameSeconds); }
 void Sim::realSeconds(float seconds) { app_->runRealSeconds(seconds); }
 
-bool Sim::tap(const std::string& name) { return app_->tap(name); }
+bool Sim::tap(const std::string& name) { return app_->tap(name).taken; }
+engine::TapResult Sim::tapResult(const std::string& name) { return app_->tap(name); }
+bool Sim::tapAt(float x, float y) { return app_->tapAt(x, y); }
 void Sim::tilt(float x) { engine::Input::setTilt(x); }
 void Sim::key(engine::Key key) { engine::Input::pressKey(key); }
 

@@ -38,8 +38,12 @@ public:
         return done();
     }
 
-    // A finger tap on the active object of that name; false when nothing there takes taps.
+    // A finger tap aimed at the active object of that name; false when nothing there takes taps or
+    // something else covers it (see tapResult for what).
     bool tap(const std::string& name);
+    engine::TapResult tapResult(const std::string& name);
+    // A finger at a point of the screen, in pixels from the lower-left corner.
+    bool tapAt(float x, float y);
     void tilt(float x);
     void key(engine::Key key);
 

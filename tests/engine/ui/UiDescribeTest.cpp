@@ -63,18 +63,45 @@ TEST(UiDescribe, ShowsVisibleWidgetsByCanvasOrderThenHierarchy) {
 TEST(UiDescribe, ShowsTogglesSlidersAndFieldsWithTheirValues) {
     sim::Sim sim;
     Object& settings = uitest::canvas("Setting");
-    uitest::widget(settings, "Toggle_Music").addComponent<engine::Toggle>().setIsOn(true);
-    auto& weather = uitest::widget(settings, "Toggle_Weather").addComponent<engine::Toggle>();
+    // Side by side, each on its own image.
+    const auto row = [&](const char* name, float x) -> Object& {
+        Object& o = uitest::widget(settings, name, {x, 0.f});
+        uitest::face(o);
+        return o;
+    };
+    row("Toggle_Music", -300.f).addComponent<engine::Toggle>().setIsOn(true);
+    auto& weather = row("Toggle_Weather", -150.f).addComponent<engine::Toggle>();
     weather.setInteractable(false);
-    auto& slider = uitest::widget(settings, "Slider").addComponent<engine::Slider>();
+    auto& slider = row("Slider", 0.f).addComponent<engine::Slider>();
     slider.setValue(0.375f);
-    uitest::widget(settings, "InputField_Name").addComponent<engine::InputField>().setText("Guest");
+    row("InputField_Name", 150.f).addComponent<engine::InputField>().setText("Guest");
     EXPECT_EQ(widgetsShown(sim),
               "canvas Setting\n"
               "  toggle Toggle_Music on (can press)\n"
               "  toggle Toggle_Weather off (cannot press)\n"
               "  slider Slider 0.38 of 0..1 (can press)\n"
               "  input InputField_Name \"Guest\" (can press)\n");
+}
+
+TEST(UiDescribe, AButtonUnderSomethingElseCannotBePressed) {
+    struct Case {
+        const char* what;
+        bool coverTakesFingers;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"covered", true, "button Button_Rank (cannot press)"},
+        {"under a cover that lets fingers through", false, "button Button_Rank (can press)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Sim sim;
+        uitest::button(uitest::canvas("Lobby", 0), "Button_Rank");
+        Object& cover = uitest::widget(uitest::canvas("Window", 1), "Panel");
+        cover.getComponent<engine::RectTransform>()->setAnchors({0.f, 0.f}, {1.f, 1.f});
+        uitest::face(cover).setRaycastTarget(c.coverTakesFingers);
+        EXPECT_NE(sim.screen().find(c.shown), std::string::npos) << sim.screen();
+    }
 }
 
 TEST(UiDescribe, TextOfAnObjectIsItsOwnTextOrItsFirstTextChild) {

@@ -16,6 +16,7 @@ namespace {
 // A name field as the profile builds it: a label, a hint, a limit of 6 characters.
 Object& nameField(Object& parent, const std::string& name) {
     Object& o = uitest::widget(parent, name);
+    uitest::face(o);
     auto& field = o.addComponent<InputField>();
     field.setTextComponent(&uitest::text(o, "Text", ""));
     field.setPlaceholder(&uitest::text(o, "Placeholder", "Your name"));
@@ -32,7 +33,7 @@ protected:
     std::vector<std::string> ends;
 
     void SetUp() override {
-        uitest::button(root, "Button_Close");
+        uitest::button(root, "Button_Close", "", {0.f, 200.f});
         field.setText("Guest");
         field.onValueChanged.addListener([this](std::string t) { changes.push_back(t); });
         field.onEndEdit.addListener([this](std::string t) { ends.push_back(t); });

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "support/Sim.h"
 #include "tests/engine/ui/UiBuild.h"
@@ -13,11 +15,11 @@ using engine::Object;
 
 namespace {
 
-// A canvas with a panel holding a labelled button that counts its clicks.
+// A canvas with a panel holding a labelled button, off the panel's centre, that counts its clicks.
 struct PlayScreen {
     Object& root = uitest::canvas("Canvas");
     Object& panel = uitest::widget(root, "Panel");
-    engine::Button& play = uitest::button(panel, "Button_Play", "PLAY");
+    engine::Button& play = uitest::button(panel, "Button_Play", "PLAY", {150.f, 0.f});
     int clicks = 0;
 
     PlayScreen() {
@@ -72,9 +74,91 @@ TEST(UiTap, ATapOnTheLabelClicksItsButtonOnce) {
     PlayScreen screen;
     EXPECT_TRUE(sim.tap("Text"));
     EXPECT_EQ(screen.clicks, 1);
-    // Nothing on the plain panel takes a tap.
+    // Nothing at the centre of the plain panel takes a tap.
     EXPECT_FALSE(sim.tap("Panel"));
     EXPECT_EQ(screen.clicks, 1);
+}
+
+// The lobby's button on the back canvas, and what may lie over it.
+struct Covered {
+    Object& back = uitest::canvas("Back", 0);
+    engine::Button& rank = uitest::button(back, "Button_Rank", "RANK");
+    Object& front = uitest::canvas("Front", 1);
+    int clicks = 0;
+
+    Covered() { rank.onClick.addListener([this] { ++clicks; }); }
+
+    // A full-screen image on `canvas`.
+    engine::Image& panel(Object& canvas, const char* name = "Panel") {
+        Object& o = uitest::widget(canvas, name);
+        o.getComponent<engine::RectTransform>()->setAnchors({0.f, 0.f}, {1.f, 1.f});
+        return uitest::face(o);
+    }
+};
+
+TEST(UiTap, TheFingerGoesToTheTopMostRaycastTargetAndNamesWhatCoversTheButton) {
+    struct Case {
+        const char* what;
+        std::function<void(Covered&)> arrange;
+        const char* coveredBy;  // empty: the button takes the tap
+    };
+    const Case cases[] = {
+        {"nothing over it", [](Covered&) {}, ""},
+        {"a panel on a canvas sorted above", [](Covered& s) { s.panel(s.front); }, "Front/Panel"},
+        {"a transparent panel still stops the finger",
+         [](Covered& s) { s.panel(s.front).setAlpha(0.f); }, "Front/Panel"},
+        {"a panel that is no raycast target lets it through",
+         [](Covered& s) { s.panel(s.front).setRaycastTarget(false); }, ""},
+        {"a panel under a group that lets fingers through",
+         [](Covered& s) {
+             s.panel(s.front);
+             s.front.addComponent<engine::CanvasGroup>().setBlocksRaycasts(false);
+         },
+         ""},
+        {"a panel on a canvas sorted below",
+         [](Covered& s) { s.front.getComponent<engine::Canvas>()->setSortingOrder(-1); s.panel(s.front); }, ""},
+        {"a disabled canvas over it",
+         [](Covered& s) { s.panel(s.front); s.front.getComponent<engine::Canvas>()->setEnabled(false); }, ""},
+        {"an inactive panel", [](Covered& s) { s.panel(s.front).object().setActive(false); }, ""},
+        {"a later sibling on the same canvas", [](Covered& s) { s.panel(s.back, "Later"); }, "Back/Later"},
+        {"an earlier sibling on the same canvas",
+         [](Covered& s) { s.panel(s.back, "Earlier").object().transform().setSiblingIndex(0); }, ""},
+        {"the equal-order canvas made later",
+         [](Covered& s) { s.front.getComponent<engine::Canvas>()->setSortingOrder(0); s.panel(s.front); },
+         "Front/Panel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Sim sim;
+        Covered screen;
+        c.arrange(screen);
+        const engine::TapResult result = sim.tapResult("Button_Rank");
+        EXPECT_EQ(result.coveredBy, c.coveredBy);
+        EXPECT_EQ(result.taken, *c.coveredBy == '\0');
+        EXPECT_EQ(screen.clicks, *c.coveredBy == '\0' ? 1 : 0);  // a covered button hears nothing
+    }
+}
+
+TEST(UiTap, ATapAtAPointGoesToWhatIsOnTopThere) {
+    sim::Sim sim;
+    Covered screen;
+    // The button's 100 × 100 rectangle sits at the middle of the 1334 × 750 screen.
+    EXPECT_TRUE(sim.tapAt(667.f, 375.f));
+    EXPECT_TRUE(sim.tapAt(620.f, 330.f));
+    EXPECT_EQ(screen.clicks, 2);
+    EXPECT_FALSE(sim.tapAt(600.f, 375.f));  // beside it
+    EXPECT_FALSE(sim.tapAt(-1.f, 375.f));   // off the screen
+    screen.panel(screen.front);
+    EXPECT_FALSE(sim.tapAt(667.f, 375.f));  // the panel takes the finger and does nothing with it
+    EXPECT_EQ(screen.clicks, 2);
+}
+
+TEST(UiTap, AButtonOffTheScreenTakesNoTap) {
+    sim::Sim sim;
+    Covered screen;
+    screen.rank.object().getComponent<engine::RectTransform>()->setAnchoredPosition({900.f, 0.f});
+    EXPECT_FALSE(sim.tap("Button_Rank"));
+    EXPECT_EQ(screen.clicks, 0);
 }
 
 // Writes every pointer event it hears.

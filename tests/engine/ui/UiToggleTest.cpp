@@ -23,8 +23,12 @@ protected:
     std::vector<std::string> heard;
 
     void SetUp() override {
+        float x = -150.f;
         for (const char* name : {"Level1", "Level2", "Level3"}) {
-            auto& t = uitest::widget(group.object(), name).addComponent<Toggle>();
+            Object& cell = uitest::widget(group.object(), name, {x, 0.f});
+            x += 150.f;
+            uitest::face(cell);
+            auto& t = cell.addComponent<Toggle>();
             t.setGroup(&group);
             t.onValueChanged.addListener([this, name](bool on) { heard.push_back(std::string(name) + (on ? "+" : "-")); });
             cells.push_back(&t);

@@ -12,6 +12,8 @@
 #include "framework/loading/LoadingGame.h"
 #include "framework/windows/UIMainController.h"
 #include "framework/windows/UIWindowManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/Platform.h"
 #include "support/Sim.h"
 
 namespace {
@@ -85,6 +87,31 @@ TEST_F(RideLoad, TheRideIsHeldBackForFiveSecondsAndTheBarStaysBelowNineTenthsUnt
     EXPECT_LT(engine::Time::time() - start, 5.3f);
     EXPECT_LE(highest, 0.9f);
     EXPECT_GT(highest, 0.8f);
+}
+
+TEST_F(RideLoad, TheWindowWakesWithItsPushNotWhenTheFactoryMakesIt) {
+    AudioManager::instance->PlayBackGroundMusic(MusicType::Music_MainInterface);
+    auto* music = sim.find("AudioSource_Music")->getComponent<engine::AudioSource>();
+    sim.frames(1);  // the lobby's banner has loaded, hidden
+    ASSERT_NE(UIWindowManager::GetInstance().GetWindow(UIType::Loading), nullptr);
+    sim.frames(1);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(platform::headlessAds().bannerVisible());
+    UIMainController::instance->Push(UIType::Loading);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(platform::headlessAds().bannerVisible());
+}
+
+TEST_F(RideLoad, ASecondTapOnPlayLandsOnTheLoadingWindowAndTheHoldRunsOn) {
+    const float start = engine::Time::time();
+    ASSERT_TRUE(sim.tap("Button_Play"));
+    sim.seconds(1.f);
+    const engine::TapResult again = sim.tapResult("Button_Play");
+    EXPECT_FALSE(again.taken);
+    EXPECT_EQ(again.coveredBy, "UIRootFront/LoadingPanel/Loading");
+    EXPECT_TRUE(sim.runUntil([&] { return sim.scene() == "desert"; }, 10.f));
+    EXPECT_GE(engine::Time::time() - start, 5.1f);
+    EXPECT_LT(engine::Time::time() - start, 5.3f);
 }
 
 TEST_F(RideLoad, ALoadThatNeverGetsReadyIsGivenUpAfterThirtySecondsAndSaysSo) {

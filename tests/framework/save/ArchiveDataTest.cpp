@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -71,6 +72,20 @@ TEST_F(Archive, MoneyLikeValuesAreNeverStoredBelowZero) {
     EXPECT_EQ(sim.store().getInt("PlayerMoney", 99), 0);
     EXPECT_EQ(sim.store().getInt("CsShootGrenadeNum", 99), 0);
     EXPECT_EQ(sim.store().getInt("CsShootHealthNum", 99), 0);
+}
+
+TEST_F(Archive, AWriteTheStoreRefusesIsLoggedAndKeepsTheOldValue) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    archive.SetSensivityValue(0.7f);
+    archive.SetLocalArchiveData("Custom", 2.5f);
+    EXPECT_NO_THROW(archive.SetSensivityValue(nan));
+    EXPECT_NO_THROW(archive.SetLocalArchiveData("Custom", nan));
+    EXPECT_NO_THROW(archive.SetLocalArchiveData("Unset", nan));
+    EXPECT_FLOAT_EQ(archive.GetSensivityValue(), 0.7f);
+    EXPECT_FLOAT_EQ(archive.GetLocalArchiveData("Custom", 0.f), 2.5f);
+    EXPECT_FALSE(sim.store().hasKey("Unset"));
+    EXPECT_TRUE(sim.logged("archive: \"Sensivity\" keeps its value"));
+    EXPECT_TRUE(sim.logged("archive: \"Custom\" keeps its value"));
 }
 
 TEST_F(Archive, FlagsReadOnOnlyForExactlyOne) {

@@ -1,6 +1,8 @@
 // The developer screenshot tools write PNG files, and only under the data folder.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +120,48 @@ TEST_F(Screenshots, TheHighResolutionShotRendersTheMainCameraAfterTheFrame) {
     EXPECT_EQ(png.colourType, 6);  // RGBA
     EXPECT_TRUE(engine::Log::contains("Took screenshot to: " + (data / "screenshot.png").string()));
     EXPECT_EQ(engine::Camera::main()->targetTexture, nullptr);  // the camera draws to the screen again
+}
+
+// The image data of a PNG of one IDAT chunk, inflated.
+std::vector<unsigned char> pixelsOf(const fs::path& file, std::size_t expectedSize) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all(bytes.begin(), bytes.end());
+    const std::size_t at = all.find("IDAT");
+    if (at == std::string::npos || at < 4) return {};
+    const uLong length = uLong(bytes[at - 4]) << 24 | uLong(bytes[at - 3]) << 16 | uLong(bytes[at - 2]) << 8 | bytes[at - 1];
+    std::vector<unsigned char> pixels(expectedSize + 1);
+    uLongf size = static_cast<uLongf>(pixels.size());
+    if (uncompress(pixels.data(), &size, bytes.data() + at + 4, length) != Z_OK) return {};
+    pixels.resize(size);
+    return pixels;
+}
+
+TEST_F(Screenshots, TheHighResolutionShotIsACompressedImageOfTheCameraBackground) {
+    auto cameraObject = engine::Object::create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    cameraObject->addComponent<engine::Camera>().backgroundColor = {0.f, 0.5f, 1.f, 1.f};
+    engine::spawn(std::move(cameraObject));
+    auto o = engine::Object::create("HiRes");
+    auto& shots = o->addComponent<HiResScreenShots>();  // 2550 × 3300
+    engine::spawn(std::move(o));
+    app->frame();
+    shots.TakeHiResShot();
+    app->frame();
+
+    const fs::path file = data / "screenshot.png";
+    EXPECT_LT(fs::file_size(file), 200'000u);  // 33 MB of pixels, stored plainly, would not be
+    const std::size_t rowBytes = 1 + 2550 * 4;
+    const std::vector<unsigned char> pixels = pixelsOf(file, rowBytes * 3300);
+    ASSERT_EQ(pixels.size(), rowBytes * 3300);
+    const std::vector<unsigned char> expectedRow = [&] {
+        std::vector<unsigned char> row{0};  // no filter
+        for (int x = 0; x < 2550; ++x) row.insert(row.end(), {0, 128, 255, 255});
+        return row;
+    }();
+    for (std::size_t y = 0; y < 3300; y += 1100)
+        EXPECT_TRUE(std::equal(expectedRow.begin(), expectedRow.end(), pixels.begin() + static_cast<std::ptrdiff_t>(y * rowBytes))) << y;
+    EXPECT_TRUE(std::equal(expectedRow.begin(), expectedRow.end(), pixels.end() - static_cast<std::ptrdiff_t>(rowBytes)));
 }
 
 TEST_F(Screenshots, TheUtilityCapturesARectangleOfTheScreen) {

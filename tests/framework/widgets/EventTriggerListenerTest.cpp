@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/widgets/EventTriggerListener.h"
@@ -21,12 +22,13 @@ sim::SimOptions inScene(const char* scene) {
     return options;
 }
 
-engine::Button& addButton(const char* name) {
+engine::Button& addButton(const char* name, float x = 0.f) {
     auto canvas = engine::Object::create(std::string(name) + "Canvas");
     canvas->addComponent<engine::RectTransform>();
     canvas->addComponent<engine::Canvas>();
     engine::Object& o = canvas->createChild(name);
-    o.addComponent<engine::RectTransform>();
+    o.addComponent<engine::RectTransform>().setAnchoredPosition({x, 0.f});
+    o.addComponent<engine::Image>();
     auto& button = o.addComponent<engine::Button>();
     engine::spawn(std::move(canvas));
     return button;
@@ -48,7 +50,7 @@ TEST(EventTriggerListener, TheClickSoundPlaysBeforeTheHandler) {
 TEST(EventTriggerListener, SilentWiringAndBoundArgumentsPlayNoSound) {
     sim::Sim sim{inScene("Start")};
     sim.frames(1);
-    engine::Button& quiet = addButton("Quiet");
+    engine::Button& quiet = addButton("Quiet", -200.f);
     engine::Button& bound = addButton("Bound");
     std::vector<std::string> calls;
     EventTriggerListener::OnClickAddListener(&quiet, [&] { calls.push_back("quiet"); }, false);

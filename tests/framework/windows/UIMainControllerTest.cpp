@@ -146,13 +146,29 @@ TEST_F(WindowStack, TheOverlayStackShowsOnTheHelpCanvasWithoutParking) {
 
 TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
     ASSERT_TRUE(sim.tap("Button_Setting"));
+    EXPECT_EQ(sim.text("SettingState"), "OnWindowEnable");
+    // The open window lies over the lobby's buttons.
+    EXPECT_EQ(sim.tapResult("Button_Rank").coveredBy, "UIRootFront/SettingPanel");
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting}));
+    ASSERT_TRUE(sim.tap("SettingClose"));
+    EXPECT_EQ(sim.find("Setting"), nullptr);
     ASSERT_TRUE(sim.tap("Button_Rank"));
-    EXPECT_EQ(sim.text("SettingState"), "OnWindowExit");
+    EXPECT_EQ(sim.text("LeaderBoardState"), "OnWindowEnable");
     ASSERT_TRUE(sim.tap("LeaderBoardClose"));
-    EXPECT_EQ(sim.text("SettingState"), "OnWindowEnter");
-    EXPECT_EQ(sim.find("LeaderBoard"), nullptr);
+    EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     ASSERT_TRUE(sim.tap("Button_Home"));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
+}
+
+TEST_F(WindowStack, AParkedWindowTakesNoTapUntilItIsOnTopAgain) {
+    stack().Push(UIType::Setting);
+    stack().Push(UIType::LeaderBoard);
+    // Both close buttons sit at one spot: the finger meets the leaderboard's.
+    EXPECT_EQ(sim.tapResult("SettingClose").coveredBy, "UIRootFront/LeaderBoardPanel/LeaderBoard/LeaderBoardClose");
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting, UIType::LeaderBoard}));
+    ASSERT_TRUE(sim.tap("LeaderBoardClose"));
+    ASSERT_TRUE(sim.tap("SettingClose"));
+    EXPECT_TRUE(stack().Stack().empty());
 }
 
 TEST_F(WindowStack, BackTwiceWithinHalfASecondQuits) {

@@ -1,4 +1,4 @@
-#include "scenes/DemoScene.h"
+#include "tests/engine/core/DemoScene.h"
 
 #include "engine/core/Input.h"
 #include "engine/store/KeyValueStore.h"
@@ -7,11 +7,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
-namespace scenes {
+namespace enginetest {
 namespace {
-// Counts the seconds it has run and quits on Back, so the runner has something to drive.
+// Counts its boots and quits on Back.
 class DemoClock : public engine::Component {
-    void onStart() override { engine::App::current().store().setInt("DemoBoots", engine::App::current().store().getInt("DemoBoots") + 1); }
+    void onStart() override {
+        engine::KeyValueStore& store = engine::App::current().store();
+        store.setInt("DemoBoots", store.getInt("DemoBoots") + 1);
+    }
     void onFrame() override {
         if (engine::Input::getKeyDown(engine::Key::Back)) engine::App::current().quit();
     }
@@ -26,4 +29,4 @@ void registerDemoScene() {
     });
 }
 
-}  // namespace scenes
+}  // namespace enginetest
