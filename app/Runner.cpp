@@ -1,11 +1,14 @@
 #include "app/Runner.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -16,7 +19,9 @@
 #include "engine/ui/Describe.h"
 #include "engine/ui/Screen.h"
 #include "scenes/SceneCatalogue.h"
+#include "app/Numbers.h"
 #include "app/RunnerHooks.h"
+#include "app/ScriptReader.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -41,14 +46,14 @@ std::vector<std::string> splitWords(const std::string& line, std::size_t maxPart
     return parts;
 }
 
-bool parseNumber(const std::string& text, double& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+// A message quoting what a script said, as far as its start: BEFORE"TEXT"AFTER. Built by appending,
+// which also keeps the optimiser's false alarms about overlapping copies away.
+std::string quoting(std::string before, const std::string& text, const std::string& after = "") {
+    before += '"';
+    before += startOf(text);
+    before += '"';
+    before += after;
+    return before;
 }
 
 std::string trim(const std::string& s) {
@@ -62,13 +67,14 @@ fs::path ensureDataFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw std::runtime_error("cannot use data folder " + folder.string() + ": " + ec.message());
-    // Prove it is writable before the game relies on it.
-    const fs::path probe = folder / ".write-test";
-    {
-        std::ofstream test(probe);
-        if (!test) throw std::runtime_error("cannot write to data folder " + folder.string());
-    }
-    fs::remove(probe, ec);
+    // Prove it is writable before the game relies on it, under a name no file of the user's can have.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot write to data folder " + folder.string() + ": " +
+                                 std::generic_category().message(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
     return folder;
 }
 }  // namespace
@@ -111,43 +117,49 @@ Runner::~Runner() {
 
 void Runner::boot() { app_->loadSceneNow(scenes::firstScene()); }
 
-void Runner::finish() {
-    if (app_->hasQuit()) return;
-    app_->quit();
-    app_->frame();
+int Runner::finish() {
+    if (!app_->hasQuit()) {
+        app_->quit();
+        app_->frame();
+    }
+    return afterQuit(false);
+}
+
+// A save that failed at quit keeps its changes unsaved, and its error is already printed, naming the
+// file: the run then fails rather than look as if it kept the player's progress.
+int Runner::afterQuit(bool announce) {
+    if (app_->store().hasUnsavedChanges()) return 2;
+    if (announce) out_ << "application quit\n";
+    return 0;
 }
 
 void Runner::show() { app_->describe(out_); }
 
 int Runner::runAndShow(float seconds) {
     app_->runRealSeconds(seconds);
-    if (app_->hasQuit()) {
-        out_ << "application quit\n";
-        return 0;
-    }
+    if (app_->hasQuit()) return afterQuit(true);
     show();
-    finish();
-    return 0;
+    return finish();
 }
 
-int Runner::play(std::istream& script, const std::string& scriptName) {
+int Runner::play(ScriptReader& script) {
     std::string raw;
-    int number = 0;
-    while (std::getline(script, raw)) {
-        ++number;
+    for (int number = 1;; ++number) {
+        const ScriptReader::Result read = script.next(raw);
+        if (read == ScriptReader::Result::End) break;
+        if (read == ScriptReader::Result::Error) {
+            err_ << script.name() << ":" << number << ": " << script.error() << "\n";
+            return 2;
+        }
         const std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         if (auto failure = runLine(line)) {
-            err_ << scriptName << ":" << number << ": " << line << ": " << failure->message << "\n";
+            err_ << script.name() << ":" << number << ": " << startOf(line) << ": " << failure->message << "\n";
             return failure->exitCode;
         }
-        if (app_->hasQuit()) {
-            out_ << "application quit\n";
-            return 0;
-        }
+        if (app_->hasQuit()) return afterQuit(true);
     }
-    finish();
-    return 0;
+    return finish();
 }
 
 std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
@@ -159,20 +171,23 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
     double value = 0;
 
     if (action == "wait") {
-        if (!parseNumber(rest, value) || value < 0) return bad("expected a number of seconds");
+        if (!parseNumber(rest, value) || value < 0 || value > mostSeconds)
+            return bad("expected a number of seconds from 0 to " + std::to_string(static_cast<int>(mostSeconds)));
         app_->runRealSeconds(static_cast<float>(value));
     } else if (action == "frames") {
-        if (!parseNumber(rest, value) || value < 0 || value != static_cast<int>(value)) return bad("expected a whole number of frames");
+        if (!parseNumber(rest, value) || value < 0 || value > static_cast<double>(mostFrames) ||
+            value != std::floor(value))
+            return bad("expected a whole number of frames from 0 to " + std::to_string(mostFrames));
         app_->runFrames(static_cast<int>(value));
     } else if (action == "tap") {
         if (auto failure = tap(rest)) return failure;
         app_->frame();
     } else if (action == "tilt") {
-        if (!parseNumber(rest, value) || value < -1 || value > 1) return bad("expected a tilt between -1 and 1");
+        if (!parseNumber(rest, value) || value < -1 || value > 1) return bad("expected a tilt from -1 to 1");
         engine::Input::setTilt(static_cast<float>(value));
     } else if (action == "key") {
         engine::Key key;
-        if (!engine::parseKey(rest, key)) return bad("unknown key \"" + rest + "\"");
+        if (!engine::parseKey(rest, key)) return bad(quoting("unknown key ", rest));
         engine::Input::pressKey(key);
         app_->frame();
     } else if (action == "video") {
@@ -190,24 +205,24 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         } else if (parts[0] == "text") {
             if (parts.size() != 3) return bad("expected: expect text NAME TEXT");
             engine::Object* object = engine::find(parts[1]);
-            if (!object) return failed("nothing on screen is named \"" + parts[1] + "\"");
+            if (!object) return failed(quoting("nothing on screen is named ", parts[1]));
             const auto text = app_->textOf(*object);
-            if (!text) return failed("\"" + parts[1] + "\" shows no text");
-            if (*text != parts[2]) return failed("\"" + parts[1] + "\" shows \"" + *text + "\"");
+            if (!text) return failed(quoting("", parts[1], " shows no text"));
+            if (*text != parts[2]) return failed(quoting("", parts[1], " shows \"" + *text + "\""));
         } else if (parts[0] == "key") {
             if (parts.size() != 3) return bad("expected: expect key KEY VALUE");
             const auto entries = app_->store().entries();
             const engine::StoreEntry* found = nullptr;
             for (const auto& e : entries)
                 if (e.key == parts[1]) found = &e;
-            if (!found) return failed("the save has no key \"" + parts[1] + "\"");
+            if (!found) return failed(quoting("the save has no key ", parts[1]));
             const std::string seen = engine::formatValue(found->value);
             if (seen != parts[2]) return failed("the key holds " + seen);
         } else {
             return bad("expect what? (scene, text or key)");
         }
     } else {
-        return bad("unknown action \"" + action + "\"");
+        return bad(quoting("unknown action ", action));
     }
     return std::nullopt;
 }
@@ -228,19 +243,20 @@ std::optional<Runner::Failure> Runner::tap(const std::string& what) {
     }
     const engine::TapResult result = app_->tap(what);
     if (!result.coveredBy.empty())
-        return Failure{1, "\"" + what + "\" is covered: a finger there lands on \"" + result.coveredBy + "\""};
-    if (!result.taken) return Failure{1, "nothing on screen named \"" + what + "\" takes a tap"};
+        return Failure{1, quoting("", what, " is covered: a finger there lands on \"" + result.coveredBy + "\"")};
+    if (!result.taken) return Failure{1, quoting("nothing on screen named ", what, " takes a tap")};
     return std::nullopt;
 }
 
 void printStore(const fs::path& dataFolder, std::ostream& out) {
     const fs::path file = storePath(dataFolder);
-    if (!fs::exists(file)) {
+    std::error_code ec;
+    if (!fs::exists(file, ec) && !ec) {
         out << "no save file at " << file.string() << "\n";
         return;
     }
-    auto store = engine::KeyValueStore::openFile(file);
-    for (const auto& entry : store->entries())
+    // Read only: a save in a read-only folder or on a read-only mount still prints.
+    for (const auto& entry : engine::KeyValueStore::readFile(file))
         out << entry.key << " " << engine::toString(entry.kind) << " " << engine::formatValue(entry.value) << "\n";
 }
 

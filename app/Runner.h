@@ -10,6 +10,8 @@
 
 namespace app {
 
+class ScriptReader;
+
 struct RunnerOptions {
     std::filesystem::path dataFolder;
     std::uint32_t seed = 1;
@@ -25,12 +27,13 @@ public:
     ~Runner();
 
     void boot();
-    // Runs a script; returns the exit code (0 done or quit, 1 failed expectation, 2 bad script).
-    int play(std::istream& script, const std::string& scriptName);
+    // Runs a script; returns the exit code (0 done or quit, 1 failed expectation, 2 bad or unreadable
+    // script or a save that failed).
+    int play(ScriptReader& script);
     // Frames for `seconds` of real time, then prints the screen.
     int runAndShow(float seconds);
-    // Lets the game quit the way an app closing does (hooks, save).
-    void finish();
+    // Lets the game quit the way an app closing does (hooks, save); returns the exit code.
+    int finish();
 
     engine::App& app() { return *app_; }
 
@@ -42,6 +45,7 @@ private:
     std::optional<Failure> runLine(const std::string& line);
     std::optional<Failure> tap(const std::string& what);
     void show();
+    int afterQuit(bool announce);
 
     RunnerOptions options_;
     std::ostream& out_;

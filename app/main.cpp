@@ -1,24 +1,37 @@
 // bikegame: the game, headless. Boots the first scene and drives it as a player would.
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "app/Numbers.h"
 #include "app/Runner.h"
+#include "app/ScriptReader.h"
+
+namespace {
+
+// Every bad input ends the same way: one line on standard error and exit status 2.
+int refuse(std::string message) {
+    for (char& c : message)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::cerr << "bikegame: " << message << "\n";
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"bikegame: the motorbike racing game, run headless at many times real time.\n"
                  "Without a command it boots the game, runs it for --seconds and prints what the screen shows."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
     std::string data = app::defaultDataFolder().string();
-    std::uint32_t seed = 1;
+    std::string seedText = "1";
     std::string language;
-    float seconds = 8.f;
+    std::string secondsText = "8";
     bool verbose = false;
     cli.add_option("--data", data, "Data folder holding the save file prefs.sqlite (default $XDG_DATA_HOME/bikegame)");
-    cli.add_option("--seed", seed, "Seed of the game's random numbers; the same seed replays a run exactly");
+    cli.add_option("--seed", seedText, "Seed of the game's random numbers, a decimal whole number; the same seed replays a run exactly");
     cli.add_option("--language", language, "The device's system language by name (English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Portuguese ...; default English)");
-    cli.add_option("--seconds", seconds, "Real seconds to run before showing the screen (no command only)")
-        ->check(CLI::Range(0.f, 3600.f));
+    cli.add_option("--seconds", secondsText, "Real seconds to run before showing the screen, 0 to 3600 (no command only)");
     cli.add_flag("-v,--verbose", verbose, "Print every log line to standard error (errors are always printed)");
 
     auto* play = cli.add_subcommand("play", "Run a script, one action a line: wait SECONDS, frames N, tap NAME, "
@@ -35,35 +48,35 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        if (e.get_exit_code() == 0) return cli.exit(e);  // --help
+        return refuse(e.what());
     }
+
+    std::uint64_t seed = 0;
+    if (!app::parseWhole(seedText, 0xFFFFFFFFu, seed))
+        return refuse("--seed: expected a decimal whole number from 0 to 4294967295");
+    double seconds = 0;
+    if (!app::parseNumber(secondsText, seconds) || seconds < 0 || seconds > app::mostSeconds)
+        return refuse("--seconds: expected a number of seconds from 0 to 3600");
 
     try {
         if (*store) {
             app::printStore(data, std::cout);
             return 0;
         }
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (*play && script != "-") {
-            file.open(script);
-            if (!file) {
-                std::cerr << "bikegame: cannot read script " << script << "\n";
-                return 2;
-            }
-            in = &file;
-        }
+        // Opened before the runner touches the save, so a script that cannot be read changes nothing.
+        std::optional<app::ScriptReader> reader;
+        if (*play) reader.emplace(app::ScriptReader::open(script));
         app::RunnerOptions options;
         options.dataFolder = data;
-        options.seed = seed;
+        options.seed = static_cast<std::uint32_t>(seed);
         options.language = language;
         options.verbose = verbose;
         app::Runner runner(options, std::cout, std::cerr);
         runner.boot();
-        if (*play) return runner.play(*in, script == "-" ? "stdin" : script);
-        return runner.runAndShow(seconds);
+        if (reader) return runner.play(*reader);
+        return runner.runAndShow(static_cast<float>(seconds));
     } catch (const std::exception& e) {
-        std::cerr << "bikegame: " << e.what() << "\n";
-        return 2;
+        return refuse(e.what());
     }
 }

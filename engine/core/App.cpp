@@ -1,5 +1,6 @@
 #include "engine/core/App.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -12,7 +13,15 @@
 namespace engine {
 namespace {
 App* currentApp = nullptr;
+
+// A frame count cut to a whole number, with NaN and negatives as none and counts past any run capped,
+// where a plain cast would be undefined.
+std::int64_t wholeFrames(float count) {
+    if (!(count >= 1.f)) return 0;
+    constexpr float most = 4e18f;  // far beyond any run, well inside int64
+    return static_cast<std::int64_t>(count < most ? count : most);
 }
+}  // namespace
 
 App::App(AppOptions options) {
     if (currentApp) throw std::logic_error("only one App may exist at a time");
@@ -66,13 +75,13 @@ void App::runFrames(int count, float realSeconds) {
 void App::runGameSeconds(float gameSeconds) {
     const double end = world_->clock.time + gameSeconds - 1e-6;
     // A frame limit keeps a run at time scale 0 from spinning for ever.
-    const std::int64_t limit = world_->clock.frameCount + static_cast<std::int64_t>(gameSeconds * 60.f * 1000.f) + 2;
+    const std::int64_t limit = world_->clock.frameCount + wholeFrames(gameSeconds * 60.f * 1000.f) + 2;
     while (world_->clock.time < end && !quit_ && world_->clock.frameCount < limit) frame();
 }
 
 void App::runRealSeconds(float realSeconds) {
-    const int frames = static_cast<int>(realSeconds * 60.f + 0.5f);
-    runFrames(frames);
+    const std::int64_t frames = wholeFrames(realSeconds * 60.f + 0.5f);
+    for (std::int64_t i = 0; i < frames && !quit_; ++i) frame();
 }
 
 void App::pause(bool paused) {
@@ -91,6 +100,14 @@ void App::quit() { quitRequested_ = true; }
 void App::describe(std::ostream& out) const {
     out << "scene: " << world_->activeScene() << "\n";
     for (const auto& system : systems_) system->describe(out);
+    std::erase_if(describers_, [](const Describer& d) { return d.owner.expired(); });
+    const auto describers = describers_;
+    for (const auto& d : describers)
+        if (!d.owner.expired()) d.describe(out);
+}
+
+void App::addDescriber(const Tracked& owner, std::function<void(std::ostream&)> describer) {
+    describers_.push_back({owner.lifeToken(), std::move(describer)});
 }
 
 TapResult App::tap(const std::string& name) {

@@ -3,21 +3,13 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "engine/store/StoreError.h"
+#include "engine/store/StoreValue.h"
+
 namespace engine {
-
-// A store file that cannot be used; the message names the file. The file is never touched.
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-enum class ValueKind { Int, Float, String };
-using StoreValue = std::variant<int, float, std::string>;
 
 struct StoreEntry {
     std::string key;
@@ -32,8 +24,10 @@ public:
     // In memory only: save() keeps nothing beyond the object's life.
     static std::unique_ptr<KeyValueStore> inMemory();
     // The SQLite file at `path` (created if missing). Throws StoreError naming the file when it
-    // exists but is not a valid store; it is then left byte for byte as it was.
+    // is not a sound store (then left byte for byte as it was) or cannot be written.
     static std::unique_ptr<KeyValueStore> openFile(const std::filesystem::path& path);
+    // What the SQLite file at `path` holds, read without writing to it or its folder.
+    static std::vector<StoreEntry> readFile(const std::filesystem::path& path);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -48,8 +42,10 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
-    // Writes every change since the last save in one transaction. Throws StoreError on failure.
+    // Writes every change since the last save in one transaction. Throws StoreError on failure and
+    // keeps the changes for another try.
     void save();
+    bool hasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
 
     // Every key in key order, as it is now in memory.
     std::vector<StoreEntry> entries() const;

@@ -1,7 +1,11 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +15,8 @@
 #include <limits>
 #include <random>
 #include <tuple>
+
+#include "support/ChildProcess.h"
 
 namespace engine {
 namespace {
@@ -30,6 +36,20 @@ std::set<std::string> listDir(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
     return names;
+}
+
+const std::string prefsTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL "
+    "CHECK (kind IN ('int','float','string')), value);";
+
+// What opening the store at `path` says: "opened", or the refusal.
+std::string openOutcome(const fs::path& path) {
+    try {
+        KeyValueStore::openFile(path);
+        return "opened";
+    } catch (const StoreError& e) {
+        return e.what();
+    }
 }
 
 // Plays the part of another program working on the file.
@@ -208,9 +228,7 @@ TEST_F(KeyValueStoreTest, RefusesFilesThatAreNotAStoreAndLeavesThemUntouched) {
     auto withSql = [](const std::string& sql) {
         return [sql](const fs::path& path) { EXPECT_EQ(RawDb(path).exec(sql), SQLITE_OK) << sql; };
     };
-    const std::string goodTable =
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL "
-        "CHECK (kind IN ('int','float','string')), value);";
+    const std::string& goodTable = prefsTableSql;
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"random bytes",
          [](const fs::path& path) {
@@ -231,6 +249,25 @@ TEST_F(KeyValueStoreTest, RefusesFilesThatAreNotAStoreAndLeavesThemUntouched) {
         {"int beyond 32 bits", withSql(goodTable + "INSERT INTO prefs VALUES ('volume', 'int', 4294967296);")},
         {"float holding an int", withSql(goodTable + "INSERT INTO prefs VALUES ('gamma', 'float', 1);")},
         {"missing value", withSql(goodTable + "INSERT INTO prefs VALUES ('name', 'string', NULL);")},
+        // Reads of the table never look at its key index, so only an integrity check finds this.
+        {"damaged index page",
+         [](const fs::path& path) {
+             {
+                 auto store = KeyValueStore::openFile(path);
+                 for (int i = 0; i < 300; ++i) store->setInt("a rather long key name " + std::to_string(i), i);
+                 store->save();
+             }
+             const auto root =
+                 RawDb(path).query("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+             ASSERT_EQ(root.size(), 1u);
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp((std::stoi(root[0]) - 1) * 4096);
+             file << std::string(4096, '\x5A');
+         }},
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> readers[] = {
+        {"openFile", [](const fs::path& path) { KeyValueStore::openFile(path); }},
+        {"readFile", [](const fs::path& path) { KeyValueStore::readFile(path); }},
     };
     for (const auto& [label, make] : cases) {
         SCOPED_TRACE(label);
@@ -242,14 +279,140 @@ TEST_F(KeyValueStoreTest, RefusesFilesThatAreNotAStoreAndLeavesThemUntouched) {
         const auto filesBefore = listDir(dir);
         ASSERT_EQ(filesBefore, std::set<std::string>{"prefs.sqlite"});
 
-        try {
-            KeyValueStore::openFile(path);
-            ADD_FAILURE() << "opened a file that is not a store";
-        } catch (const StoreError& e) {
-            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        for (const auto& [reader, read] : readers) {
+            SCOPED_TRACE(reader);
+            try {
+                read(path);
+                ADD_FAILURE() << "read a file that is not a store";
+            } catch (const StoreError& e) {
+                EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(readBytes(path), before);
+            EXPECT_EQ(listDir(dir), filesBefore);
         }
-        EXPECT_EQ(readBytes(path), before);
-        EXPECT_EQ(listDir(dir), filesBefore);
+    }
+}
+
+TEST_F(KeyValueStoreTest, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [label, make] : cases) {
+        SCOPED_TRACE(label);
+        const fs::path dir = dir_ / label;
+        fs::create_directory(dir);
+        const fs::path path = dir / "prefs.sqlite";
+        make(path);
+        const auto type = fs::status(path).type();
+
+        const std::string opened = openOutcome(path);
+        EXPECT_NE(opened.find(path.string() + "': is not a regular file"), std::string::npos) << opened;
+        try {
+            KeyValueStore::readFile(path);
+            ADD_FAILURE() << "read something that is not a regular file";
+        } catch (const StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs::status(path).type(), type);
+        EXPECT_EQ(listDir(dir), std::set<std::string>{"prefs.sqlite"});
+    }
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatACrashLeftWithAHotJournalOpensWithItsValues) {
+    // A store in rollback-journal mode, as another tool makes one.
+    ASSERT_EQ(RawDb(file_).exec(prefsTableSql + "INSERT INTO prefs VALUES ('laps', 'int', 3), ('rider', 'string', 'kim');"),
+              SQLITE_OK);
+    // A writer dies part way through a transaction big enough to have spilled pages into the file.
+    sim::inChild([&] {
+        RawDb db(file_);
+        db.exec("PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 4 WHERE key = 'laps';");
+        for (int i = 0; i < 40; ++i)
+            db.exec("INSERT INTO prefs VALUES ('filler" + std::to_string(i) + "', 'string', '" + std::string(2000, 'x') + "')");
+        ::_exit(0);
+        return std::string();
+    });
+    ASSERT_TRUE(fs::exists(dir_ / "prefs.sqlite-journal"));
+    ASSERT_GT(fs::file_size(dir_ / "prefs.sqlite-journal"), 0u);
+
+    {
+        auto store = KeyValueStore::openFile(file_);
+        EXPECT_EQ(store->entries().size(), 2u);
+        EXPECT_EQ(store->getInt("laps"), 3);
+        EXPECT_EQ(store->getString("rider"), "kim");
+        store->setInt("laps", 5);
+        store->save();
+    }
+    EXPECT_EQ(KeyValueStore::openFile(file_)->getInt("laps"), 5);
+    EXPECT_EQ(listDir(dir_), std::set<std::string>{"prefs.sqlite"});
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlyStoreIsRefusedWithoutSideFilesAndSavesOnceWritable) {
+    if (!sim::ordinaryUserAvailable()) GTEST_SKIP() << "no ordinary user to run as";
+    {
+        auto store = KeyValueStore::openFile(file_);
+        store->setInt("laps", 3);
+        store->save();
+    }
+    fs::permissions(dir_, fs::perms::all);  // the folder stays writable
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string refused = sim::inChild([&] { return openOutcome(file_); }, true);
+    EXPECT_NE(refused.find(file_.string() + "': is read-only"), std::string::npos) << refused;
+    EXPECT_EQ(listDir(dir_), std::set<std::string>{"prefs.sqlite"});
+
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::string saved = sim::inChild(
+        [&] {
+            auto store = KeyValueStore::openFile(file_);
+            store->setInt("laps", 4);
+            store->save();
+            return std::string("saved");
+        },
+        true);
+    EXPECT_EQ(saved, "saved");
+    EXPECT_EQ(KeyValueStore::openFile(file_)->getInt("laps"), 4);
+}
+
+TEST_F(KeyValueStoreTest, ProcessesOpeningOneFreshFileTogetherShareOneStore) {
+    constexpr int writers = 8;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove(file_);
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int w = 0; w < writers; ++w) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char c;
+                while (::read(gate[0], &c, 1) > 0) {
+                }  // all start when the gate closes
+                try {
+                    auto store = KeyValueStore::openFile(file_);
+                    store->setInt("writer" + std::to_string(w), w);
+                    store->save();
+                    ::_exit(0);
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+            children.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t pid : children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << pid;
+        }
+        auto store = KeyValueStore::openFile(file_);
+        EXPECT_EQ(store->entries().size(), static_cast<std::size_t>(writers));
+        store.reset();
+        EXPECT_EQ(listDir(dir_), std::set<std::string>{"prefs.sqlite"});
     }
 }
 
@@ -306,9 +469,11 @@ TEST_F(KeyValueStoreTest, FailedSaveRollsBackAndKeepsTheChangesForARetry) {
         EXPECT_NE(std::string(e.what()).find(file_.string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(other.query("SELECT key, value FROM prefs ORDER BY key"), std::vector<std::string>{"a|1"});
+    EXPECT_TRUE(store->hasUnsavedChanges());
 
     ASSERT_EQ(other.exec("DROP TRIGGER refuse"), SQLITE_OK);
     store->save();
+    EXPECT_FALSE(store->hasUnsavedChanges());
     EXPECT_EQ(other.query("SELECT key, value FROM prefs ORDER BY key"),
               (std::vector<std::string>{"a|2", "b|3", "c|4"}));
 }
