@@ -49,14 +49,30 @@ std::optional<int> parseInteger(std::string_view part) {
 
 int parsePart(std::string_view part) {
     const std::optional<int> value = parseInteger(part);
-    if (!value) throw std::invalid_argument("levels text: \"" + std::string(part) + "\" is not an integer");
+    if (!value) {
+        std::string message = "levels text: \"";
+        message += part;
+        message += "\" is not an integer";
+        throw std::invalid_argument(message);
+    }
     return *value;
 }
 }  // namespace
 
-std::string TracksManager::LevelUnlockedKey(int level) { return "level" + std::to_string(level) + "Unlocked"; }
+// Keys are appended piece by piece: chained + trips an optimiser's false alarm.
+std::string TracksManager::LevelUnlockedKey(int level) {
+    std::string key = "level";
+    key += std::to_string(level);
+    key += "Unlocked";
+    return key;
+}
 
-std::string TracksManager::TrackUnlockedKey(const std::string& track) { return "Track" + track + "Unlocked"; }
+std::string TracksManager::TrackUnlockedKey(const std::string& track) {
+    std::string key = "Track";
+    key += track;
+    key += "Unlocked";
+    return key;
+}
 
 bool TracksManager::IsLevelUnlocked(int level) { return store().getString(LevelUnlockedKey(level), "") == "true"; }
 
@@ -86,7 +102,10 @@ int TracksManager::GetLastUnlockedLevelOfTrack(const std::string& track) {
 std::string TracksManager::GetUnlockedLevelsString() {
     const int beach = GetLastUnlockedLevelOfTrack(trackNames[0]);
     std::string text = std::to_string(beach == 0 ? 1 : beach);
-    for (std::size_t i = 1; i < trackNames.size(); ++i) text += "," + std::to_string(GetLastUnlockedLevelOfTrack(trackNames[i]));
+    for (std::size_t i = 1; i < trackNames.size(); ++i) {
+        text += ',';
+        text += std::to_string(GetLastUnlockedLevelOfTrack(trackNames[i]));
+    }
     return text;
 }
 

@@ -18,10 +18,14 @@ engine::KeyValueStore& store() { return engine::App::current().store(); }
 
 // 34000 as "34,000", whatever the device's language.
 std::string grouped(int amount) {
-    std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(amount);
+    const std::size_t sign = amount < 0 ? 1 : 0;
+    std::string text = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 }  // namespace
 
@@ -44,7 +48,10 @@ int levelScript::BonusOfLevel(int level) {
 }
 
 std::string levelScript::BonusNotice(int amount) {
-    return "COMPLETE  THE  LEVEL TO WIN EXTRA " + grouped(amount) + " COINS!";
+    std::string notice = "COMPLETE  THE  LEVEL TO WIN EXTRA ";
+    notice += grouped(amount);
+    notice += " COINS!";
+    return notice;
 }
 
 void levelScript::onCreate() {
@@ -86,7 +93,9 @@ void levelScript::levelSelection(int level) {
     SaveStore();
     // A tip list shorter than the track shows no tip rather than failing.
     const std::size_t tip = static_cast<std::size_t>(realLevel - 1);
-    if (levelObjText) levelObjText->setText("Tip : " + (realLevel >= 1 && tip < levelObjs.size() ? levelObjs[tip] : ""));
+    std::string line = "Tip : ";
+    if (realLevel >= 1 && tip < levelObjs.size()) line += levelObjs[tip];
+    if (levelObjText) levelObjText->setText(line);
 }
 
 void levelScript::levelSelectionByTrack(int levelOfTrack) {

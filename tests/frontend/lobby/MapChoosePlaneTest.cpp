@@ -43,8 +43,11 @@ std::string viewpoint() {
         {"thermal", ShopCameraRotate::rotateToThermalWeaponCamera},
         {"map", ShopCameraRotate::rotateToMapCamera}};
     std::string set;
-    for (const auto& [name, on] : flags)
-        if (on) set += (set.empty() ? "" : "+") + std::string(name);
+    for (const auto& [name, on] : flags) {
+        if (!on) continue;
+        if (!set.empty()) set += '+';
+        set += name;
+    }
     return set;
 }
 
@@ -225,6 +228,14 @@ public:
 
 LoadingOnces& root() { return sim::spawnWith<LoadingOnces>("LoadingOnce"); }
 
+HighlyPromotionGameInfo promotedGame() {
+    HighlyPromotionGameInfo game;
+    game.gameName = "Other Game";
+    game.highlyGamePackageId = "com.maker.other";
+    game.showWeight = 1;
+    return game;
+}
+
 TEST(LobbyWindow, OpeningItShowsTheRaceResultOrTheDailyCalendarOrTheInvitationATenthOfASecondLater) {
     struct Case {
         const char* name;
@@ -279,7 +290,7 @@ TEST(LobbyWindow, BackFromALevelEndItOffersThePromotedGameOnce) {
         flags.isFirstAppShowHighRecommented = c.firstVisit;
         auto& promotion = sim::spawnWith<PromotionGameManager>("PromotionGameManager");
         engine::dontDestroyOnLoad(promotion.object());
-        promotion._highlyPromotionGameList.push_back({{}, "Other Game", "com.maker.other", {}, "", 1});
+        promotion._highlyPromotionGameList.push_back(promotedGame());
         sim.open();
         auto& popUp = sim::spawnWith<PopUpStandIn>("AdHighlyRecommented");
         lobby().adHighlyRecommentedPlane = &popUp;
@@ -303,7 +314,7 @@ TEST(LobbyWindow, OnTheFirstVisitThePromotedGameShowsOnceTheListHasAGame) {
     EXPECT_TRUE(popUp.shows.empty()) << "an empty list shows nothing";
     EXPECT_TRUE(flags.isFirstAppShowHighRecommented);
 
-    promotion._highlyPromotionGameList.push_back({{}, "Other Game", "com.maker.other", {}, "", 1});
+    promotion._highlyPromotionGameList.push_back(promotedGame());
     stack().Push(UIType::Loading);
     EventStringEnum::OnHighlyRecommentedDataDownload.raise();
     sim.seconds(0.1f);
