@@ -7,13 +7,14 @@
 // panel is ever open and no mission car is left to wreck.
 class weaponAI : public engine::Component {
 public:
-    static inline engine::Ref<weaponAI> Instance;
-    static inline bool boostBundleOpened = false;
-    static inline bool ammoBundleOpened = false;
-    static inline bool shieldBundleOpened = false;
-    static inline bool missileBundleOpened = false;
+    // Defined beside their reset, so every reader links it.
+    static engine::Ref<weaponAI> Instance;
+    static bool boostBundleOpened;
+    static bool ammoBundleOpened;
+    static bool shieldBundleOpened;
+    static bool missileBundleOpened;
     // Cars still to wreck on the mission levels.
-    static inline int noOfCarsHit = 0;
-    static inline float startedValue = 0.f;
-    static inline float updatedValue = 0.f;
+    static int noOfCarsHit;
+    static float startedValue;
+    static float updatedValue;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 
+engine::Ref<TimeRaceInGameController> TimeRaceInGameController::Instance;
+
 namespace {
 const engine::StaticReset resetTimeRaceInGameController{[] { TimeRaceInGameController::Instance.reset(); }};
 }  // namespace

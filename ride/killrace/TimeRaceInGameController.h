@@ -6,7 +6,7 @@
 // result. The race itself comes with the kill race; until a ride carries one, nothing is shown.
 class TimeRaceInGameController : public engine::Component {
 public:
-    static inline engine::Ref<TimeRaceInGameController> Instance;
+    static engine::Ref<TimeRaceInGameController> Instance;  // defined beside its reset
 
     virtual void ShowLevelFinishedResult() {}
     virtual void HideLevelFinishedResult() {}

@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 
+engine::Ref<WeatherSwitch> WeatherSwitch::Instance;
+
 namespace {
 const engine::StaticReset resetWeatherSwitch{[] { WeatherSwitch::Instance.reset(); }};
 }  // namespace

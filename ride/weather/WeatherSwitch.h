@@ -6,7 +6,7 @@
 // component; until a ride carries one, every ride is dry.
 class WeatherSwitch : public engine::Component {
 public:
-    static inline engine::Ref<WeatherSwitch> Instance;
+    static engine::Ref<WeatherSwitch> Instance;  // defined beside its reset
 
     virtual void SetRandomWeatherEnable(bool /*on*/) {}
     virtual void RandomWeather(bool /*random*/, int /*weather*/) {}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -43,17 +44,18 @@ void statsPanel(engine::Object& root, endlessmodeGraphics& level) {
     engine::Object& stats = root.createChild("statsPanel");
     rect(stats, {-300.f, 40.f}, {480.f, 380.f});
     stats.addComponent<engine::Image>().setSprite("StatsFrame");
-    const std::pair<const char*, float> rows[] = {{"Distance", 130.f}, {"Distance coins", 80.f}, {"Knock-outs", 30.f},
-                                                  {"Knock-out coins", -20.f}, {"Coins picked", -70.f},
-                                                  {"Coin cash", -120.f}};
-    for (const auto& [caption, y] : rows) text(stats, std::string("label ") + caption, caption, {-110.f, y}, 24);
+    const std::tuple<const char*, const char*, float> rows[] = {
+        {"Label_Distance", "Distance", 130.f},        {"Label_DistanceCash", "Distance coins", 80.f},
+        {"Label_EnemyHit", "Knock-outs", 30.f},       {"Label_EnemyHitCash", "Knock-out coins", -20.f},
+        {"Label_Coins", "Coins picked", -70.f},       {"Label_CoinCash", "Coin cash", -120.f}};
+    for (const auto& [name, caption, y] : rows) text(stats, name, caption, {-110.f, y}, 24);
     level.distance = &textIn(stats, "distance", {150.f, 130.f});
     level.DistanceCash = &textIn(stats, "DistanceCash", {150.f, 80.f});
     level.enemyHit = &textIn(stats, "enemyHit", {150.f, 30.f});
     level.enemyHitCash = &textIn(stats, "enemyHitCash", {150.f, -20.f});
     level.coins = &textIn(stats, "coins", {150.f, -70.f});
     level.coinCash = &textIn(stats, "coinCash", {150.f, -120.f});
-    text(stats, "label Total", "Total", {-110.f, -165.f}, 30);
+    text(stats, "Label_Score", "Total", {-110.f, -165.f}, 30);
     level.score = &textIn(stats, "score", {150.f, -165.f}, 34);
     stats.setActive(false);
     level.statsPanel = &stats;
@@ -63,9 +65,10 @@ void pauseWindow(engine::Object& root, endlessmodeGraphics& level) {
     engine::Object& pause = panel(root, "pausePanel", false);
     engine::Object& window = frame(pause, "PAUSED");
     onClick(button(window, "Button_Resume", "Resume", {0.f, 100.f}), level, [&level] { level.resumeFtn(); });
-    text(window, "label Steering", "Steering speed", {0.f, 10.f}, 24);
+    text(window, "Label_TiltSpeed", "Steering speed", {0.f, 10.f}, 24);
     engine::Object& slider = window.createChild("Slider_TiltSpeed");
     rect(slider, {0.f, -40.f}, {400.f, 40.f});
+    slider.addComponent<engine::Image>().setSprite("SliderTrack");
     auto& speed = slider.addComponent<engine::Slider>();
     speed.setMinValue(0.001f);
     speed.setMaxValue(0.01f);

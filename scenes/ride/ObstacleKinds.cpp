@@ -56,7 +56,7 @@ std::unique_ptr<engine::Object> roadBarrier(float x, float z) {
 
 std::unique_ptr<engine::Object> trafficCone(float x, float z) {
     auto o = standing("trafficCone", "hurdle", x, z);
-    box(*o, {0.25f, 0.45f, 0.25f}, false);
+    box(*o, {0.3f, 0.75f, 0.3f}, false);
     look(*o, "trafficCone");
     o->addComponent<hurdleflew>();
     o->addComponent<hideit>();
@@ -81,7 +81,7 @@ std::unique_ptr<engine::Object> fireBarrel(float x, float z) {
 
 std::unique_ptr<engine::Object> woodCrate(float x, float z) {
     auto o = standing("woodCrate", "Untagged", x, z);
-    box(*o, {0.5f, 0.5f, 0.5f}, true);
+    box(*o, {0.6f, 0.7f, 0.6f}, true);
     look(*o, "woodCrate");
     o->addComponent<Hit>();
     o->addComponent<hideit>();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 
+engine::Ref<BuyTriedWeaponController> BuyTriedWeaponController::Instance;
+
 namespace {
 const engine::StaticReset resetBuyTriedWeaponController{[] { BuyTriedWeaponController::Instance.reset(); }};
 }  // namespace

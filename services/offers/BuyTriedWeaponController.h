@@ -8,7 +8,7 @@
 // panel come with the offer itself; until a ride carries one, nothing is offered.
 class BuyTriedWeaponController : public engine::Component {
 public:
-    static inline engine::Ref<BuyTriedWeaponController> Instance;
+    static engine::Ref<BuyTriedWeaponController> Instance;  // defined beside its reset
 
     // The ownership key of the weapon tried in this ride, "" when none.
     std::string triedWeapon;

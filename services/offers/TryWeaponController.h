@@ -8,7 +8,7 @@ class TryWeaponController : public engine::Component {
 public:
     enum class WeaponType { Unknown = 0, ColdWeapon = 1, ThermalWeapon = 2, InfinityConsumables = 3 };
 
-    static inline engine::Ref<TryWeaponController> Instance;
+    static engine::Ref<TryWeaponController> Instance;  // defined beside its reset
     // The weight of unowned guns from which a gun is offered, and below which unlimited bullets may be.
     static inline int _TryThermalWeaponProbability = 10;
     static inline int _TryInfinityBulletProbability = 40;
