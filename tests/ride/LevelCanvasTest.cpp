@@ -325,3 +325,34 @@ TEST(LevelCanvas, ThePauseShowsAPromotedGamePickedByWeightAmongTheFirstEight) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- back from a video
+
+TEST(LevelCanvas, BackFromAVideoARunningRideGetsItsPaceBackAndAnyOtherStateKeepsItsOwn) {
+    struct Case {
+        const char* state;
+        float before, during, after;
+    };
+    const Case cases[] = {
+        {"Idle", 0.2f, 1.f, 0.2f},            // slowed down before the video: slowed again
+        {"Pause", 0.f, 0.f, 0.f},              // a paused ride stays stopped
+        {"LevelComplete", 1.f, 0.3f, 0.3f},    // an ending keeps what it set meanwhile
+        {"Revival", 0.2f, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        Ride ride;
+        ride.untilIntroEnds();
+        ride.video(true);
+        endlessmodeGraphics::gameMode = c.state;
+        engine::Time::setTimeScale(c.before);
+        AdSourcesManager::instance->ShowRewardVedio([](bool) {});
+        ASSERT_TRUE(ride.sim().runUntil([] { return platform::headlessAds().applicationPaused(); }, 1.f)) << c.state;
+        engine::Time::setTimeScale(c.during);
+        ASSERT_TRUE(ride.sim().runUntil([] { return !platform::headlessAds().applicationPaused(); }, 5.f)) << c.state;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.after) << c.state;
+    }
+}
+
+}  // namespace
