@@ -203,8 +203,10 @@ TEST(LevelEnd, TheOfferChainShowsTheRaceResultOrElseTheTriedWeaponOrElseThePromo
         auto& race = sim::spawnWith<KillRace>("TimeRace");
         race.resultDue = c.resultDue;
         sim::spawnWith<TriedWeapon>("BuyTriedWeapon").triedWeapon = c.tried;
-        auto& promotion = sim::spawnWith<PromotionGameManager>("PromotionGameManager");
-        promotion._highlyPromotionGameList = {{{"iconA", 1, 1}, "A", "a.game", {}, "", 1}};
+        HighlyPromotionGameInfo game;
+        game.highlyGameIconTexture.name = "iconA";
+        game.showWeight = 1;
+        sim::spawnWith<PromotionGameManager>("PromotionGameManager")._highlyPromotionGameList.push_back(game);
         ride.finish().gameOver();
         EXPECT_EQ(race.standingsShown, 1);
         EXPECT_EQ(ride.shown(ride.canvas().buyWeaponPanel), c.buyShown) << c.tried;
