@@ -1,6 +1,9 @@
 #include "platform/Files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +48,14 @@ std::optional<fs::path> below(const fs::path& root, std::string_view subfolder, 
     return root / fs::path(std::string(subfolder));
 }
 
+// The path with every existing link along it followed; empty when it cannot be resolved.
+fs::path resolved(const fs::path& p) {
+    if (p.empty()) return {};
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(normalised(p), ec);
+    return ec ? fs::path{} : r;
+}
+
 }  // namespace
 
 fs::path Files::dataFolder() const { return engine::App::exists() ? engine::App::current().dataFolder() : fs::path{}; }
@@ -69,6 +80,13 @@ bool Files::isPlainRelative(std::string_view path) {
 
 bool Files::isInDataFolder(const fs::path& path) const { return isUnder(path, dataFolder()); }
 bool Files::isInAssets(const fs::path& path) const { return isUnder(path, assetsFolder()); }
+
+bool Files::resolvesInside(const fs::path& path, const fs::path& folder) const {
+    const fs::path realFolder = resolved(folder);
+    if (realFolder.empty()) return false;
+    if (!isUnder(realFolder, resolved(dataFolder())) && !isUnder(realFolder, resolved(assetsFolder()))) return false;
+    return isUnder(resolved(path), realFolder);
+}
 
 std::optional<fs::path> Files::join(const fs::path& folder, std::string_view name) const {
     if (!isBareName(name)) {
@@ -116,8 +134,11 @@ bool Files::write(const fs::path& file, std::string_view bytes) const {
     }
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
+    // A scratch name of this process and this write alone, so two writers of one file (two runs on
+    // one data folder) never write into each other's scratch file.
+    static std::atomic<unsigned> writes{0};
     fs::path temp = file;
-    temp += ".tmp";
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

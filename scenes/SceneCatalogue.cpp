@@ -7,6 +7,7 @@
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
 #include "scenes/Windows.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ void registerAll() {
     registerStartScene();
     registerWindowTemplates();
     registerDesertScene();
+    registerPromotionResources();
 }
 
 std::string firstScene() { return kSplashScene; }

@@ -6,6 +6,7 @@
 #include "scenes/FrameworkObjects.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 namespace {
@@ -27,6 +28,7 @@ void registerStartScene() {
         engine::Object& front = stackCanvas("UIRootFront", 1);
         engine::Object& help = stackCanvas("UIRootHelp", 2);
         addLobbyWindowStack(back, front, help);
+        addLobbyPromotion();
     });
 }
 
