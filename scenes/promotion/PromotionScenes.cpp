@@ -52,7 +52,9 @@ std::unique_ptr<engine::Object> moreGamesRow() {
     rect(*row, {0.f, 0.f}, {240.f, 270.f});
     row->addComponent<engine::Image>().setSprite("MoreGameItemBackground");
     row->addComponent<MoreGameItem>();
-    quietImage(*row, MoreGameItem::kIcon, "", {0.f, 35.f}, {180.f, 180.f});
+    engine::Object& icon = row->createChild(MoreGameItem::kIcon);
+    rect(icon, {0.f, 35.f}, {180.f, 180.f});
+    icon.addComponent<engine::RawImage>().setRaycastTarget(false);
     text(*row, MoreGameItem::kName, "", {0.f, -75.f}, 20).setRaycastTarget(false);
     button(*row, MoreGameItem::kInstall, "Install", {0.f, -110.f}, {180.f, 50.f});
     return row;
@@ -119,7 +121,7 @@ std::unique_ptr<engine::Object> rotatingIcon() {
     auto root = promotionCanvas("PromotionIconCanvas", kPromotionIconOrder);
     engine::Object& icon = root->createChild("AdsPromotionIcon");
     rect(icon, {600.f, 40.f}, {110.f, 110.f});
-    icon.addComponent<engine::Image>();
+    icon.addComponent<engine::RawImage>();
     icon.addComponent<engine::Button>();
     quietImage(icon, "Image_Ads", "AdBadge", {35.f, 40.f}, {44.f, 24.f});
     engine::Image& glitter = quietImage(icon, "Image_Bling", "BlingBling0", {0.f, 0.f}, {110.f, 110.f});

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "framework/events/EventStringEnum.h"
 #include "framework/loading/MoreGamesPage.h"
 #include "framework/util/GameUtility.h"
@@ -19,13 +20,11 @@ constexpr float kBlingDelay = 0.1f;
 
 void AdsPromotionIcon::onCreate() {
     method("startBling", &AdsPromotionIcon::startBling);
-    _iconImage = getComponent<engine::Image>();
+    _iconImage = getComponent<engine::RawImage>();
     _iconBtn = getComponent<engine::Button>();
     _image_Ads = GameUtility::FindDeepChild<engine::Image>(object(), "Image_Ads");
     _normalScale = transform().localScale();
-    for (engine::Image* image : {_iconImage.get(), _image_Ads.get()})
-        if (image) image->setEnabled(false);
-    if (_iconBtn) _iconBtn->setEnabled(false);
+    setShown(false);
     EventTriggerListener::OnClickAddListener(_iconBtn.get(), [this] { OnClickIconBtn(); });
 }
 
@@ -48,16 +47,20 @@ void AdsPromotionIcon::UpdateAdsIcon() {
     auto next = PromotionGameManager::instance->GetIconAdsMessageItem();
     if (!next) return;
     _adsMessageItem = std::move(next);
-    if (_iconImage) _iconImage->setSprite(GameUtility::TextureToSprite(_adsMessageItem->commonGameIconTexture.name));
-    for (engine::Image* image : {_iconImage.get(), _image_Ads.get()})
-        if (image) image->setEnabled(true);
-    if (_iconBtn) _iconBtn->setEnabled(true);
+    if (_iconImage) _iconImage->setTexture(_adsMessageItem->commonGameIconTexture.name);
+    setShown(true);
     _nextUpdateTime = engine::Time::time() + _updateSpakeTime;
     _isStartTiming = true;
     _tween.kill();
     transform().setLocalScale(_normalScale * kPopInFrom);
     _tween = engine::Tween::scale(transform(), _normalScale, kPopInSeconds).setEase(engine::Ease::OutBack);
     invoke("startBling", kBlingDelay);
+}
+
+void AdsPromotionIcon::setShown(bool on) {
+    if (_iconImage) _iconImage->setEnabled(on);
+    if (_image_Ads) _image_Ads->setEnabled(on);
+    if (_iconBtn) _iconBtn->setEnabled(on);
 }
 
 void AdsPromotionIcon::startBling() {

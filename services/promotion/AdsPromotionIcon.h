@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Image;
+class RawImage;
 }  // namespace engine
 
 // The small rotating icon of another of our games: a new game every 5 s, popping in with a
@@ -31,8 +32,10 @@ private:
     void onDisable() override;
     void onFrame() override;
     void startBling();
+    // The pictures and the button, off until there is a game to show.
+    void setShown(bool on);
 
-    engine::Ref<engine::Image> _iconImage;
+    engine::Ref<engine::RawImage> _iconImage;
     engine::Ref<engine::Image> _image_Ads;
     engine::Ref<engine::Button> _iconBtn;
     std::optional<CommonPromotionGameInfo> _adsMessageItem;

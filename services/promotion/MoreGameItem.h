@@ -7,7 +7,7 @@
 
 namespace engine {
 class Button;
-class Image;
+class RawImage;
 class Text;
 }  // namespace engine
 
@@ -26,7 +26,7 @@ public:
 private:
     void onCreate() override;
 
-    engine::Ref<engine::Image> _iconImage;
+    engine::Ref<engine::RawImage> _iconImage;
     engine::Ref<engine::Button> _installBtn;
     engine::Ref<engine::Text> _gameNameTxt;
     std::optional<CommonPromotionGameInfo> _ami;
