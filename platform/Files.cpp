@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -48,12 +49,37 @@ std::optional<fs::path> below(const fs::path& root, std::string_view subfolder, 
     return root / fs::path(std::string(subfolder));
 }
 
-// The path with every existing link along it followed; empty when it cannot be resolved.
+// The path with every link along it followed, one part at a time, dangling links and links to
+// links included; empty when it cannot be resolved or the links go round in a loop.
 fs::path resolved(const fs::path& p) {
-    if (p.empty()) return {};
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(normalised(p), ec);
-    return ec ? fs::path{} : r;
+    const fs::path start = normalised(p);
+    if (start.empty()) return {};
+    std::deque<fs::path> parts(start.begin(), start.end());
+    fs::path out;
+    int hops = 0;
+    while (!parts.empty()) {
+        const fs::path part = parts.front();
+        parts.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            out = out.parent_path();
+            continue;
+        }
+        if (part == start.root_path() || part == start.root_directory()) {
+            out = part;
+            continue;
+        }
+        out /= part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(out, ec))) continue;
+        constexpr int kMostHops = 40;
+        const fs::path target = fs::read_symlink(out, ec);
+        if (ec || ++hops > kMostHops) return {};
+        out = out.parent_path();
+        if (target.is_absolute()) out.clear();
+        parts.insert(parts.begin(), target.begin(), target.end());
+    }
+    return out;
 }
 
 }  // namespace
