@@ -48,16 +48,19 @@ TEST(MoreGamesPage, ItLoadsAtOnceAndFallsBackToTheOfflinePageWhenTheRemoteOneCan
     };
     const std::vector<Case> cases = {
         {"online", [] {}, {kRemote}, true},
-        {"offline", [] { platform::headlessSystemInfo().setReachability(platform::Reachability::None); }, {offlinePage()}, false},
-        {"not found", [] { view().respond(kRemote, 404); }, {kRemote, offlinePage()}, false},
-        {"server error", [] { view().respond(kRemote, 503); }, {kRemote, offlinePage()}, false},
-        {"no host", [] { view().fail(kRemote, platform::kWebErrorHostLookup, "net::ERR_NAME_NOT_RESOLVED"); }, {kRemote, offlinePage()}, false},
+        {"offline", [] { platform::headlessSystemInfo().setReachability(platform::Reachability::None); }, {"offline"}, false},
+        {"not found", [] { view().respond(kRemote, 404); }, {kRemote, "offline"}, false},
+        {"server error", [] { view().respond(kRemote, 503); }, {kRemote, "offline"}, false},
+        {"no host", [] { view().fail(kRemote, platform::kWebErrorHostLookup, "net::ERR_NAME_NOT_RESOLVED"); }, {kRemote, "offline"}, false},
     };
     for (const Case& c : cases) {
         sim::Sim sim;
         start(sim, c.device);
         sim.frames(2);  // a fallback is one more load
-        EXPECT_EQ(view().requests(), c.requests) << c.label;
+        std::vector<std::string> expected = c.requests;
+        for (std::string& url : expected)
+            if (url == "offline") url = offlinePage();
+        EXPECT_EQ(view().requests(), expected) << c.label;
         EXPECT_TRUE(page().Loaded()) << c.label;
         EXPECT_EQ(view().currentUrl(), c.remoteShown ? kRemote : offlinePage()) << c.label;
         EXPECT_EQ(sim.logged("Loaded failed ,message:"), c.requests.size() > 1) << c.label;
