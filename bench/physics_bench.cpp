@@ -1,4 +1,9 @@
 // The physics on a ride-sized road: 500 colliders over 2 km, six bikes on wheels, and ray casts.
+// The "...ByCount" cases keep the road's density (one collider per 4 m) and lengthen it, so their
+// cost shows what grows with the number of colliders rather than with what lies near a query; their
+// rays start where a bike would be, half a metre further each time (a frame at 30 m/s).
+// Goals: a ray after an unrelated move under 0.2 µs and a step after a game move under 20 µs, at
+// 500 and at 10,000 colliders.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,12 +25,14 @@ namespace {
 using namespace engine;
 
 constexpr float kRoad = 2000.f;
+constexpr float kMetresPerCollider = kRoad / 500.f;
 
 // Obstacles, cars, pickups and trigger markers along the road, as a level lays them out.
-void buildRoad() {
-    for (int i = 0; i < 500; ++i) {
+void buildRoad(int count = 500) {
+    const float road = kMetresPerCollider * static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
         auto o = Object::create("Hurdle" + std::to_string(i));
-        o->transform().setLocalPosition({Random::Range(1.f, 4.5f), 0.5f, Random::Range(0.f, kRoad)});
+        o->transform().setLocalPosition({Random::Range(1.f, 4.5f), 0.5f, Random::Range(0.f, road)});
         switch (i % 4) {
             case 0: o->addComponent<BoxCollider>().setSize({1.f, 1.f, 2.f}); break;
             case 1: o->addComponent<SphereCollider>().setRadius(0.4f); break;
@@ -89,7 +96,7 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep);
 
-// As a frame does it: game code moves something between steps, so every static is checked again.
+// As a frame does it: game code moves one obstacle between steps.
 void BM_PhysicsStepAfterGameMoves(benchmark::State& state) {
     App app;
     buildRoad();
@@ -140,6 +147,65 @@ void BM_Raycasts(benchmark::State& state) {
                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Raycasts);
+
+// Something without a collider moves (the chase camera, a widget), then the ride casts a 30 m ray.
+void BM_RayAfterUnrelatedMoveByCount(benchmark::State& state) {
+    App app;
+    const int count = static_cast<int>(state.range(0));
+    buildRoad(count);
+    buildBikes();
+    Object& camera = spawn(Object::create("Main Camera"));
+    PhysicsWorld::current().physicsStep(0.02f);
+    const float road = kMetresPerCollider * static_cast<float>(count);
+    float z = 0.f;
+    int hits = 0;
+    for (auto _ : state) {
+        z = z > road - 40.f ? 0.f : z + 0.5f;
+        camera.transform().setPosition({2.5f, 1.f, z - 2.f});
+        hits += Physics::raycast({2.5f, 0.5f, z}, {0, 0, 1}, 30.f, LayerMask::kAll) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RayAfterUnrelatedMoveByCount)->Arg(500)->Arg(10000);
+
+// The same ray with nothing moved before it: the ray's own share of the line above.
+void BM_RayAloneByCount(benchmark::State& state) {
+    App app;
+    const int count = static_cast<int>(state.range(0));
+    buildRoad(count);
+    buildBikes();
+    PhysicsWorld::current().physicsStep(0.02f);
+    const float road = kMetresPerCollider * static_cast<float>(count);
+    float z = 0.f;
+    int hits = 0;
+    for (auto _ : state) {
+        z = z > road - 40.f ? 0.f : z + 0.5f;
+        hits += Physics::raycast({2.5f, 0.5f, z}, {0, 0, 1}, 30.f, LayerMask::kAll) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RayAloneByCount)->Arg(500)->Arg(10000);
+
+// Game code moves one obstacle and steers one bike between steps, as a ride frame does.
+void BM_StepAfterGameMoveByCount(benchmark::State& state) {
+    App app;
+    const int count = static_cast<int>(state.range(0));
+    buildRoad(count);
+    const auto bikes = buildBikes();
+    PhysicsWorld& world = PhysicsWorld::current();
+    Object* mover = find("Hurdle7");
+    for (int i = 0; i < 50; ++i) world.physicsStep(0.02f);
+    float x = 1.f;
+    for (auto _ : state) {
+        x = x > 4.f ? 1.f : x + 0.01f;
+        mover->transform().setPosition({x, 0.5f, mover->transform().position().z});
+        Transform& steered = bikes[0]->transform();
+        steered.setPosition({1.2f + x * 0.1f, steered.position().y, steered.position().z});
+        world.physicsStep(0.02f);
+        keepOnTheRoad(bikes);
+    }
+}
+BENCHMARK(BM_StepAfterGameMoveByCount)->Arg(500)->Arg(10000);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "scenes/AdSources.h"
 #include "scenes/RideFramework.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/ride/RideScene.h"
 
 namespace scenes {
 namespace {
@@ -86,9 +87,13 @@ void buildDesert() {
     utility->addComponent<GameUtility>();
     engine::spawn(std::move(utility));
     engine::spawn(rideButtons());
+    buildRide();
 }
 }  // namespace
 
-void registerDesertScene() { engine::SceneManager::registerScene(kDesertScene, buildDesert); }
+void registerDesertScene() {
+    registerRideTemplates();
+    engine::SceneManager::registerScene(kDesertScene, buildDesert);
+}
 
 }  // namespace scenes

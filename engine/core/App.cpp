@@ -100,6 +100,14 @@ void App::quit() { quitRequested_ = true; }
 void App::describe(std::ostream& out) const {
     out << "scene: " << world_->activeScene() << "\n";
     for (const auto& system : systems_) system->describe(out);
+    std::erase_if(describers_, [](const Describer& d) { return d.owner.expired(); });
+    const auto describers = describers_;
+    for (const auto& d : describers)
+        if (!d.owner.expired()) d.describe(out);
+}
+
+void App::addDescriber(const Tracked& owner, std::function<void(std::ostream&)> describer) {
+    describers_.push_back({owner.lifeToken(), std::move(describer)});
 }
 
 TapResult App::tap(const std::string& name) {

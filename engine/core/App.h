@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -65,8 +67,10 @@ public:
     void quit();
     bool hasQuit() const { return quit_; }
 
-    // Lines describing what the screen shows now.
+    // Lines describing what the screen shows now: the scene, each system's lines, then the lines
+    // of the describers added (in the order added; one whose owner is gone is dropped).
     void describe(std::ostream& out) const;
+    void addDescriber(const Tracked& owner, std::function<void(std::ostream&)> describer);
     // A finger tap aimed at the active object named `name`. It is not taken when nothing there takes
     // taps, nor when something else covers the spot (which is then named and left untouched).
     TapResult tap(const std::string& name);
@@ -82,6 +86,11 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
     std::unique_ptr<World> world_;
+    struct Describer {
+        std::weak_ptr<char> owner;
+        std::function<void(std::ostream&)> describe;
+    };
+    mutable std::vector<Describer> describers_;
     bool quitRequested_ = false;
     bool quit_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,9 +69,11 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onFrame() {}
-    virtual void onPhysicsStep() {}
-    virtual void onLateFrame() {}
+    // The frame loop keeps a list per hook of the components that override it: a component left
+    // with one of these defaults says so the first time it is called, and leaves that list.
+    virtual void onFrame() { idleHooks_ |= kFrameHook; }
+    virtual void onPhysicsStep() { idleHooks_ |= kPhysicsHook; }
+    virtual void onLateFrame() { idleHooks_ |= kLateFrameHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
@@ -92,7 +95,9 @@ protected:
 
 private:
     friend class ComponentAccess;
+    static constexpr std::uint8_t kFrameHook = 1, kPhysicsHook = 2, kLateFrameHook = 4;
     Object* object_ = nullptr;
+    std::uint8_t idleHooks_ = 0;  // per-frame hooks found not overridden
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -42,6 +42,34 @@ glm::vec3 quatToEuler(const glm::quat& q) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
+Transform::~Transform() {
+    if (movedMark_ == movedEpoch_ && movedIndex_ < moved_.size() && moved_[movedIndex_] == this)
+        moved_[movedIndex_] = nullptr;
+}
+
+void Transform::noteMoved() {
+    if (moved_.size() >= kMovedLimit) {
+        // Nobody reads it (no physics in this scene) or too much moved: start again, reporting all.
+        moved_.clear();
+        ++movedEpoch_;
+        movedOverflow_ = true;
+    }
+    movedMark_ = movedEpoch_;
+    movedIndex_ = moved_.size();
+    moved_.push_back(this);
+}
+
+bool Transform::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    const bool complete = !movedOverflow_;
+    for (Transform* t : moved_)
+        if (t) out.push_back(t);
+    moved_.clear();
+    ++movedEpoch_;
+    movedOverflow_ = false;
+    return complete;
+}
+
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
@@ -116,7 +144,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     engine::world().reparent(*owner_, parent ? &parent->object() : nullptr, keepWorldPose);
-    ++globalVersion_;  // the world pose below may have moved without a local change
+    changed();  // the world pose below may have moved without a local change
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }

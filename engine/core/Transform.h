@@ -15,6 +15,9 @@ class Object;
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     Object& object() const { return *owner_; }
 
@@ -79,19 +82,47 @@ public:
     // or re-parenting anywhere.
     std::uint64_t version() const { return version_; }
     static std::uint64_t globalVersion() { return globalVersion_; }
+    // Something a cache keeps about the object besides its pose changed (its layer): it counts
+    // as a change of this transform.
+    void markChanged() { changed(); }
+
+    // What moved, for the one cache that follows it (the physics): every transform changed or
+    // re-parented since the last take, once each. Moving a transform moves its subtree, so the
+    // reader walks below each entry; `watchers` marks the objects worth stopping at. takeMoved
+    // returns false when the list overflowed unread: then anything may have moved.
+    static bool anyMoved() { return !moved_.empty() || movedOverflow_; }
+    static bool takeMoved(std::vector<Transform*>& out);
+    // Watching changes nothing about the transform itself, so a const one can be watched.
+    int watchers() const { return watchers_; }
+    void addWatcher() const { ++watchers_; }
+    void removeWatcher() const {
+        if (watchers_ > 0) --watchers_;
+    }
+    // A stamp for the reader's walk, so a subtree below several moved entries is walked once.
+    mutable std::uint64_t walkMark = 0;
 
 private:
     void changed() {
         ++version_;
         ++globalVersion_;
+        if (movedMark_ != movedEpoch_) noteMoved();
     }
+    void noteMoved();
+
+    static constexpr std::size_t kMovedLimit = 1u << 14;
 
     Object* owner_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     std::uint64_t version_ = 0;
+    std::uint64_t movedMark_ = 0;   // the epoch in which it joined the moved list
+    std::size_t movedIndex_ = 0;    // its place there
+    mutable int watchers_ = 0;
     static inline std::uint64_t globalVersion_ = 0;
+    static inline std::vector<Transform*> moved_;
+    static inline std::uint64_t movedEpoch_ = 1;
+    static inline bool movedOverflow_ = false;
 };
 
 // Euler angles in degrees, the engine's convention: z, then x, then y.

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/core/App.h"
@@ -107,7 +108,7 @@ void World::goLive(Object& root) {
         if (!o.isLive()) {  // a live object moved under this tree is registered already
             OA::setLive(o, true);
             objects_.push_back(&o);
-            for (auto& c : OA::components(o)) components_.push_back(c.get());
+            for (auto& c : OA::components(o)) registerComponent(*c);
         }
         tree.push_back(&o);
         for (std::size_t i = 0; i < o.children().size(); ++i) mark(*o.children()[i], a);
@@ -134,8 +135,48 @@ void World::deactivateComponents(Object& o) {
     for (std::size_t i = 0; i < comps.size(); ++i) CA::disable(*comps[i]);
 }
 
+void World::registerComponent(Component& c) {
+    components_.push_back(&c);
+    const auto known = idleHooksByType_.find(typeid(c));
+    const std::uint8_t idle = known == idleHooksByType_.end() ? 0 : known->second;
+    if (!(idle & CA::kFrameHook)) frameHooks_.push_back(&c);
+    if (!(idle & CA::kPhysicsHook)) physicsHooks_.push_back(&c);
+    if (!(idle & CA::kLateFrameHook)) lateFrameHooks_.push_back(&c);
+}
+
+void World::forgetComponents(const std::unordered_set<const void*>& dead) {
+    for (auto* list : {&components_, &frameHooks_, &physicsHooks_, &lateFrameHooks_})
+        for (auto& c : *list)
+            if (c && dead.count(c)) c = nullptr;
+    needsCompact_ = true;
+}
+
+void World::forgetComponent(const Component& component) {
+    for (auto* list : {&components_, &frameHooks_, &physicsHooks_, &lateFrameHooks_})
+        for (auto& c : *list)
+            if (c == &component) c = nullptr;
+    needsCompact_ = true;
+}
+
+// One per-frame hook over its list. A component that turns out not to override the hook leaves
+// the list, and its type is remembered so later copies never join it.
+template <void (*Call)(Component&)>
+void World::runHook(std::vector<Component*>& list, std::uint8_t hook) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !CA::runsFrames(*c)) continue;
+        Call(*c);
+        if (CA::idleHooks(*c) & hook) {
+            idleHooksByType_[typeid(*c)] |= hook;
+            if (list[i] == c) list[i] = nullptr;
+            needsCompact_ = true;
+        }
+    }
+}
+
 void World::componentAdded(Object& object, Component& component) {
-    components_.push_back(&component);
+    registerComponent(component);
     if (!object.activeInHierarchy()) return;
     CA::create(component);
     if (component.enabled() && object.activeInHierarchy()) {
@@ -302,9 +343,7 @@ void World::destroyNow(Object& object) {
     });
     for (auto& o : objects_)
         if (dead.count(o)) o = nullptr;
-    for (auto& c : components_)
-        if (dead.count(c)) c = nullptr;
-    needsCompact_ = true;
+    forgetComponents(dead);
     auto& owner = object.parent() ? OA::children(*object.parent()) : roots_;
     for (auto it = owner.begin(); it != owner.end(); ++it)
         if (it->get() == &object) {
@@ -322,9 +361,7 @@ void World::destroyComponentNow(Component& component) {
         stopRoutines(component, {}, true);
         CA::destroy(component);
     }
-    for (auto& c : components_)
-        if (c == &component) c = nullptr;
-    needsCompact_ = true;
+    forgetComponent(component);
     auto& comps = OA::components(o);
     auto& cloners = OA::cloners(o);
     for (std::size_t i = 0; i < comps.size(); ++i)
@@ -364,7 +401,7 @@ void World::runDestroys() {
 void World::compact() {
     if (!needsCompact_) return;
     std::erase(objects_, nullptr);
-    std::erase(components_, nullptr);
+    for (auto* list : {&components_, &frameHooks_, &physicsHooks_, &lateFrameHooks_}) std::erase(*list, nullptr);
     needsCompact_ = false;
 }
 
@@ -626,7 +663,8 @@ bool World::destroySceneObjects() {
             for (auto& c : OA::components(x)) dead.insert(c.get());
         });
     std::erase_if(objects_, [&](Object* x) { return x && dead.count(x); });
-    std::erase_if(components_, [&](Component* x) { return x && dead.count(x); });
+    for (auto* list : {&components_, &frameHooks_, &physicsHooks_, &lateFrameHooks_})
+        std::erase_if(*list, [&](Component* x) { return x && dead.count(x); });
     std::vector<std::unique_ptr<Object>> doomed;
     for (auto it = roots_.begin(); it != roots_.end();) {
         if (dead.count(it->get())) {
@@ -741,11 +779,7 @@ void World::runStarts() {
 
 void World::runPhysicsStep() {
     clock.inPhysicsStep = true;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && CA::runsFrames(*c)) CA::physicsStep(*c);
-    }
+    runHook<&CA::physicsStep>(physicsHooks_, CA::kPhysicsHook);
     for (std::size_t i = 0; i < app_.systems().size(); ++i) app_.systems()[i]->physicsStep(clock.fixedDeltaTime);
     ++clock.physicsSteps;
     runRoutines(true);
@@ -772,18 +806,10 @@ void World::frame(float realSeconds) {
     if (clock.physicsAccumulator < 0.0) clock.physicsAccumulator = 0.0;
     runStarts();
 
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && CA::runsFrames(*c)) CA::frame(*c);
-    }
+    runHook<&CA::frame>(frameHooks_, CA::kFrameHook);
     runDelayedCalls();
     runRoutines(false);
-    count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && CA::runsFrames(*c)) CA::lateFrame(*c);
-    }
+    runHook<&CA::lateFrame>(lateFrameHooks_, CA::kLateFrameHook);
     for (std::size_t i = 0; i < app_.systems().size(); ++i) app_.systems()[i]->afterLateFrame();
     runDestroys();
     compact();
@@ -824,7 +850,7 @@ void World::teardown() {
                 if (o.isLive()) destroyComponents(o);
             });
         objects_.clear();
-        components_.clear();
+        for (auto* list : {&components_, &frameHooks_, &physicsHooks_, &lateFrameHooks_}) list->clear();
         roots.clear();
     }
     freeRoutines();

@@ -7,7 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,6 +59,10 @@ public:
     static bool runsFrames(const Component& c) {
         return c.started_ && c.enabled_ && c.object_->activeInHierarchy();
     }
+    static std::uint8_t idleHooks(const Component& c) { return c.idleHooks_; }
+    static constexpr std::uint8_t kFrameHook = Component::kFrameHook;
+    static constexpr std::uint8_t kPhysicsHook = Component::kPhysicsHook;
+    static constexpr std::uint8_t kLateFrameHook = Component::kLateFrameHook;
 };
 
 // Every engine component (colliders, sources, widgets ...) can route contacts through this.
@@ -187,11 +193,22 @@ private:
     void deactivateComponents(Object& object);
     void compact();
     void queueStart(Component& c);
+    // Every live component, and the per-frame hook lists of those that may override each hook.
+    void registerComponent(Component& c);
+    void forgetComponents(const std::unordered_set<const void*>& dead);
+    void forgetComponent(const Component& c);
+    template <void (*Call)(Component&)>
+    void runHook(std::vector<Component*>& list, std::uint8_t hook);
 
     App& app_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Object*> objects_;             // live, in creation order
     std::vector<Component*> components_;       // live, in creation order
+    std::vector<Component*> frameHooks_;       // the same order, less those known not to override
+    std::vector<Component*> physicsHooks_;
+    std::vector<Component*> lateFrameHooks_;
+    // Per component type, the hooks found not overridden, so new copies skip those lists.
+    std::unordered_map<std::type_index, std::uint8_t> idleHooksByType_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

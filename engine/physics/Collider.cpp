@@ -13,7 +13,11 @@ Collider::~Collider() {
     if (proxy_ >= 0 && App::exists()) PhysicsWorld::current().remove(*this, false);
 }
 
-void Collider::setTrigger(bool trigger) { trigger_ = trigger; }
+void Collider::setTrigger(bool trigger) {
+    if (trigger_ == trigger) return;
+    trigger_ = trigger;
+    changed();
+}
 
 void Collider::setCenter(const glm::vec3& center) {
     center_ = center;

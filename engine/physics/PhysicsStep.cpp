@@ -292,10 +292,10 @@ void PhysicsWorld::collideBodyCollider(int proxy, const BodySlot& body, int body
             if (box.bounds.intersects(shape.bounds.expanded(kContactMargin)) && collide(shape, box, kContactMargin, m))
                 record(-1, -1, m, road, part);
         }
-        broadPhase_.forEachOverlap(shape.bounds.expanded(kContactMargin), [&](int other) {
-            const ColliderSlot& slot = colliders_[static_cast<std::size_t>(other)];
-            if (slot.collider->isTrigger()) return;
-            if (collide(shape, slot.shape, kContactMargin, m)) record(other, -1, m, slot.collider->material());
+        broadPhase_.forEachOverlap(shape.bounds.expanded(kContactMargin), [&](const BroadPhase::Entry& e) {
+            if (e.trigger) return;
+            if (collide(shape, e.shape, kContactMargin, m))
+                record(e.proxy, -1, m, colliders_[static_cast<std::size_t>(e.proxy)].collider->material());
         });
     }
     // Other bodies after this one, so each pair is met once.
@@ -441,10 +441,11 @@ void PhysicsWorld::findTriggers() {
                 return false;
             };
             const bool trigger = mine.collider->isTrigger();
-            broadPhase_.forEachOverlap(swept, [&](int other) {
-                ColliderSlot& slot = colliders_[static_cast<std::size_t>(other)];
-                if (!trigger && !slot.collider->isTrigger()) return;
-                if (touches(slot.shape)) events_.addTrigger(*mine.collider, mine.id, *slot.collider, slot.id);
+            broadPhase_.forEachOverlap(swept, [&](const BroadPhase::Entry& e) {
+                if (!trigger && !e.trigger) return;
+                if (!touches(e.shape)) return;
+                const ColliderSlot& slot = colliders_[static_cast<std::size_t>(e.proxy)];
+                events_.addTrigger(*mine.collider, mine.id, *slot.collider, slot.id);
             });
             for (std::size_t ob = b + 1; ob < bodies_.size(); ++ob) {
                 if (!bodies_[ob].body) continue;
@@ -478,9 +479,9 @@ void PhysicsWorld::finishBodies() {
             rb.angularVelocity_ = sb.w * rotationMask(constraints);
         }
         rb.hasMoveTarget_ = rb.hasRotateTarget_ = false;
+        // Our own write leaves the cached shapes right; the next refresh passes over it.
+        body.writtenVersion = t.version();
     }
-    // Our own writes leave the cached shapes right.
-    syncedVersion_ = Transform::globalVersion();
 }
 
 void PhysicsWorld::reportContacts() {

@@ -74,8 +74,8 @@ void PhysicsWorld::add(Collider& collider) {
     slot.object = &collider.object();
     slot.id = nextId_++;
     collider.proxy_ = index;
+    collider.object().transform().addWatcher();
     linksDirty_ = true;
-    anyDirty_ = true;
 }
 
 void PhysicsWorld::remove(Collider& collider, bool tellOthers) {
@@ -89,6 +89,7 @@ void PhysicsWorld::remove(Collider& collider, bool tellOthers) {
         bodies_[static_cast<std::size_t>(slot.body)].inertiaDirty = true;
     }
     broadPhase_.remove(index);
+    slot.object->transform().removeWatcher();
     slot = ColliderSlot{};
     freeColliders_.push_back(index);
     collider.proxy_ = -1;
@@ -97,8 +98,8 @@ void PhysicsWorld::remove(Collider& collider, bool tellOthers) {
 void PhysicsWorld::colliderChanged(const Collider& collider) {
     if (collider.proxy_ < 0) return;
     ColliderSlot& slot = colliders_[static_cast<std::size_t>(collider.proxy_)];
+    if (!slot.dirty) dirtyColliders_.push_back(collider.proxy_);
     slot.dirty = true;
-    anyDirty_ = true;
     if (slot.body >= 0) bodies_[static_cast<std::size_t>(slot.body)].inertiaDirty = true;
 }
 
@@ -110,12 +111,14 @@ void PhysicsWorld::add(Rigidbody& body) {
     slot.body = &body;
     slot.id = nextId_++;
     body.slot_ = index;
+    body.object().transform().addWatcher();
     linksDirty_ = true;
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
     const int index = body.slot_;
     if (index < 0) return;
+    body.object().transform().removeWatcher();
     bodies_[static_cast<std::size_t>(index)] = BodySlot{};
     freeBodies_.push_back(index);
     body.slot_ = -1;
@@ -216,7 +219,6 @@ void PhysicsWorld::relink() {
         });
     }
     linksDirty_ = false;
-    anyDirty_ = true;
 }
 
 Pose PhysicsWorld::bodyPoseNow(const BodySlot& body) const { return worldPose(body.body->transform()); }
@@ -229,54 +231,120 @@ void PhysicsWorld::updateBodyShapes(const BodySlot& body, const Pose& pose) {
 }
 
 void PhysicsWorld::refresh() {
-    const std::uint64_t version = Transform::globalVersion();
-    const bool moved = version != syncedVersion_;
-    if (!moved && !anyDirty_ && !linksDirty_) return;
-    // One walk up each chain: re-parenting can move a collider under another body (or out from
-    // under one); a changed pose means a new world shape.
-    auto update = [&](std::size_t i) {
-        ColliderSlot& slot = colliders_[i];
-        const Object& object = *slot.object;
-        if (slot.body < 0) {
-            if (!slot.dirty && slot.nextPose == slot.pose) return;
-            slot.pose = slot.nextPose;
-            slot.dirty = false;
-            slot.shape = slot.collider->worldShape(worldPose(object.transform()));
-            broadPhase_.set(static_cast<int>(i), slot.shape.bounds);
-        } else if (slot.dirty || slot.nextRel != slot.rel) {
-            BodySlot& body = bodies_[static_cast<std::size_t>(slot.body)];
-            slot.rel = slot.nextRel;
-            slot.dirty = false;
-            slot.relPose = relative(bodyPoseNow(body), worldPose(object.transform()));
-            body.inertiaDirty = true;
+    if (!linksDirty_ && dirtyColliders_.empty() && !Transform::anyMoved()) return;
+    ++refreshes_;
+    const bool complete = Transform::takeMoved(moved_);
+    if (!complete || linksDirty_) {
+        refreshAll();
+        return;
+    }
+    touchedColliders_.clear();
+    touchedBodies_.clear();
+    for (int proxy : dirtyColliders_) touchCollider(proxy);
+    dirtyColliders_.clear();
+    collectMoved();
+    for (std::size_t i = 0; i < touchedColliders_.size() && !linksDirty_; ++i)
+        refreshCollider(static_cast<std::size_t>(touchedColliders_[i]));
+    if (linksDirty_) {
+        // Something was re-parented under another body (or out from under one).
+        refreshAll();
+        return;
+    }
+    for (std::size_t i = 0; i < touchedBodies_.size(); ++i) {
+        const BodySlot& body = bodies_[static_cast<std::size_t>(touchedBodies_[i])];
+        if (body.body) updateBodyShapes(body, bodyPoseNow(body));
+    }
+}
+
+void PhysicsWorld::touchCollider(int proxy) {
+    ColliderSlot& slot = colliders_[static_cast<std::size_t>(proxy)];
+    if (!slot.collider || slot.touched == refreshes_) return;
+    slot.touched = refreshes_;
+    touchedColliders_.push_back(proxy);
+}
+
+void PhysicsWorld::touchBody(int body) {
+    BodySlot& slot = bodies_[static_cast<std::size_t>(body)];
+    if (!slot.body || slot.moved == refreshes_) return;
+    slot.moved = refreshes_;
+    touchedBodies_.push_back(body);
+}
+
+// Whatever sits on or below a moved transform may have moved with it.
+void PhysicsWorld::collectMoved() {
+    for (Transform* moved : moved_) {
+        const Object& root = moved->object();
+        if (!root.isLive()) continue;  // templates and trees being built take no part
+        if (moved->watchers() > 0) {
+            // The last step's own write of a body's pose left its shapes right.
+            const Rigidbody* rb = root.getComponent<Rigidbody>();
+            if (rb && rb->slot_ >= 0 &&
+                bodies_[static_cast<std::size_t>(rb->slot_)].writtenVersion == moved->version())
+                continue;
         }
-    };
+        walk_.clear();
+        walk_.push_back(&root);
+        while (!walk_.empty()) {
+            const Object& o = *walk_.back();
+            walk_.pop_back();
+            const Transform& t = o.transform();
+            if (t.walkMark == refreshes_) continue;  // walked below another moved transform
+            t.walkMark = refreshes_;
+            if (t.watchers() > 0) {
+                for (const auto& c : o.components()) {
+                    if (const auto* collider = dynamic_cast<const Collider*>(c.get())) {
+                        if (collider->proxy_ >= 0) touchCollider(collider->proxy_);
+                    } else if (const auto* body = dynamic_cast<const Rigidbody*>(c.get())) {
+                        if (body->slot_ >= 0) touchBody(body->slot_);
+                    }
+                }
+            }
+            for (const auto& child : o.children()) walk_.push_back(child.get());
+        }
+    }
+}
+
+void PhysicsWorld::refreshCollider(std::size_t i) {
+    ColliderSlot& slot = colliders_[i];
+    if (!slot.collider) return;
+    const Object& object = *slot.object;
+    const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
+    std::uint64_t structure;
+    chainSignatures(object, stop, structure, slot.nextPose, slot.nextRel);
+    if (structure != slot.structure) {
+        slot.structure = structure;
+        linksDirty_ = true;
+        return;
+    }
+    if (slot.body < 0) {
+        if (!slot.dirty && slot.nextPose == slot.pose) return;
+        slot.pose = slot.nextPose;
+        slot.dirty = false;
+        slot.shape = slot.collider->worldShape(worldPose(object.transform()));
+        broadPhase_.set(static_cast<int>(i), slot.shape, slot.id, object.layer(), slot.collider->isTrigger());
+    } else if (slot.dirty || slot.nextRel != slot.rel) {
+        BodySlot& body = bodies_[static_cast<std::size_t>(slot.body)];
+        slot.rel = slot.nextRel;
+        slot.dirty = false;
+        slot.relPose = relative(bodyPoseNow(body), worldPose(object.transform()));
+        body.inertiaDirty = true;
+        touchBody(slot.body);
+    }
+}
+
+// Everything anew: at the start, after re-parenting across bodies, or when the moved list overflowed.
+void PhysicsWorld::refreshAll() {
+    dirtyColliders_.clear();
+    relink();  // marks every collider dirty
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderSlot& slot = colliders_[i];
-        if (!slot.collider || (!moved && !slot.dirty)) continue;
+        if (!slot.collider) continue;
         const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
-        std::uint64_t structure;
-        chainSignatures(*slot.object, stop, structure, slot.nextPose, slot.nextRel);
-        if (structure != slot.structure) {
-            slot.structure = structure;
-            linksDirty_ = true;
-        }
-        if (!linksDirty_) update(i);
-    }
-    if (linksDirty_) {
-        relink();  // marks every collider dirty
-        for (std::size_t i = 0; i < colliders_.size(); ++i) {
-            ColliderSlot& slot = colliders_[i];
-            if (!slot.collider) continue;
-            const Object* stop = slot.body >= 0 ? &bodies_[static_cast<std::size_t>(slot.body)].body->object() : nullptr;
-            chainSignatures(*slot.object, stop, slot.structure, slot.nextPose, slot.nextRel);
-            update(i);
-        }
+        chainSignatures(*slot.object, stop, slot.structure, slot.nextPose, slot.nextRel);
+        refreshCollider(i);
     }
     for (BodySlot& body : bodies_)
         if (body.body) updateBodyShapes(body, bodyPoseNow(body));
-    anyDirty_ = false;
-    syncedVersion_ = version;
 }
 
 // ---------------------------------------------------------------- ray casts
@@ -295,23 +363,25 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     float best = reach;
     int bestProxy = -1;
     RayShapeHit bestHit;
-    auto consider = [&](int proxy) {
-        const ColliderSlot& slot = colliders_[static_cast<std::size_t>(proxy)];
-        const Collider& c = *slot.collider;
-        if (c.isTrigger() && !includeTriggers) return;
-        if (!LayerMask::contains(layerMask, c.object().layer())) return;
-        if (!rayMeetsBounds(slot.shape.bounds, origin, inverse, best)) return;
+    std::uint64_t bestId = 0;
+    auto consider = [&](int proxy, std::uint64_t id, bool trigger, int layer, const Shape& shape) {
+        if (trigger && !includeTriggers) return;
+        if (!LayerMask::contains(layerMask, layer)) return;
+        if (!rayMeetsBounds(shape.bounds, origin, inverse, best)) return;
         RayShapeHit h;
-        if (!raycastShape(slot.shape, origin, dir, best, h)) return;
-        if (bestProxy >= 0 && (h.distance > best || (h.distance == best && slot.id > colliders_[static_cast<std::size_t>(bestProxy)].id)))
-            return;
+        if (!raycastShape(shape, origin, dir, best, h)) return;
+        if (bestProxy >= 0 && (h.distance > best || (h.distance == best && id > bestId))) return;
         best = h.distance;
         bestProxy = proxy;
+        bestId = id;
         bestHit = h;
     };
-    broadPhase_.forEachOverlap(query, consider);
+    broadPhase_.forEachOverlap(query, [&](const BroadPhase::Entry& e) { consider(e.proxy, e.id, e.trigger, e.layer, e.shape); });
     for (const BodySlot& body : bodies_)
-        for (int proxy : body.colliders) consider(proxy);
+        for (int proxy : body.colliders) {
+            const ColliderSlot& slot = colliders_[static_cast<std::size_t>(proxy)];
+            consider(proxy, slot.id, slot.collider->isTrigger(), slot.object->layer(), slot.shape);
+        }
     if (bestProxy < 0) return false;
     if (hit) {
         const ColliderSlot& slot = colliders_[static_cast<std::size_t>(bestProxy)];
@@ -336,14 +406,13 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     const glm::vec3 end = origin + dir * reach;
     const Bounds query{glm::min(origin, end), glm::max(origin, end)};
     std::vector<std::pair<std::uint64_t, RaycastHit>> found;
-    auto consider = [&](int proxy) {
+    auto consider = [&](int proxy, bool trigger, int layer, const Shape& shape) {
+        if (trigger && !includeTriggers) return;
+        if (!LayerMask::contains(layerMask, layer)) return;
+        if (!rayMeetsBounds(shape.bounds, origin, inverse, reach)) return;
         const ColliderSlot& slot = colliders_[static_cast<std::size_t>(proxy)];
-        const Collider& c = *slot.collider;
-        if (c.isTrigger() && !includeTriggers) return;
-        if (!LayerMask::contains(layerMask, c.object().layer())) return;
-        if (!rayMeetsBounds(slot.shape.bounds, origin, inverse, reach)) return;
         RayShapeHit h;
-        if (!raycastShape(slot.shape, origin, dir, reach, h)) return;
+        if (!raycastShape(shape, origin, dir, reach, h)) return;
         RaycastHit hit;
         hit.collider = slot.collider;
         hit.rigidbody = slot.body >= 0 ? bodies_[static_cast<std::size_t>(slot.body)].body : nullptr;
@@ -352,9 +421,12 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
         hit.normal = h.normal;
         found.emplace_back(slot.id, hit);
     };
-    broadPhase_.forEachOverlap(query, consider);
+    broadPhase_.forEachOverlap(query, [&](const BroadPhase::Entry& e) { consider(e.proxy, e.trigger, e.layer, e.shape); });
     for (const BodySlot& body : bodies_)
-        for (int proxy : body.colliders) consider(proxy);
+        for (int proxy : body.colliders) {
+            const ColliderSlot& slot = colliders_[static_cast<std::size_t>(proxy)];
+            consider(proxy, slot.collider->isTrigger(), slot.object->layer(), slot.shape);
+        }
     std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
         return std::tie(x.second.distance, x.first) < std::tie(y.second.distance, y.first);
     });
@@ -403,7 +475,9 @@ bool PhysicsWorld::castGround(const glm::vec3& origin, const glm::vec3& dir, flo
         out.collider = slot.collider;
         found = true;
     };
-    broadPhase_.forEachOverlap(query, consider);
+    broadPhase_.forEachOverlap(query, [&](const BroadPhase::Entry& e) {
+        if (!e.trigger) consider(e.proxy);
+    });
     for (std::size_t b = 0; b < bodies_.size(); ++b) {
         if (static_cast<int>(b) == ignoreBody) continue;
         for (int proxy : bodies_[b].colliders) consider(proxy);

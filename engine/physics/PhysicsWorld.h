@@ -20,6 +20,7 @@ namespace engine {
 class Collider;
 class Object;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 
 // Each step: forces and gravity, wheels, motion, contacts (pushed apart, friction), triggers, then
@@ -66,11 +67,11 @@ public:
 
 private:
     struct ColliderSlot {
-        // What every refresh reads comes first.
         Collider* collider = nullptr;
         const Object* object = nullptr;  // the collider's, cached
         int body = -1;
         bool dirty = true;
+        std::uint64_t touched = 0;  // the refresh that last looked at it
         std::uint64_t structure = 0, pose = 0, rel = 0;  // signatures of the transform chain
         std::uint64_t nextPose = 0, nextRel = 0;
         std::uint64_t id = 0;
@@ -83,6 +84,8 @@ private:
         std::vector<int> colliders, wheels;
         glm::vec3 invInertia{1.f};
         bool inertiaDirty = true;
+        std::uint64_t moved = 0;           // the refresh that found it moved
+        std::uint64_t writtenVersion = ~0ull;  // its transform's version after the step wrote it
         // During a step.
         Pose pose;
         Pose endPose;  // kinematic bodies: where they go
@@ -123,7 +126,13 @@ private:
 
     template <class T>
     static int allocate(std::vector<T>& slots, std::vector<int>& free);
+    // Brings the cached shapes up to what the transforms say, visiting only what moved.
     void refresh();
+    void collectMoved();
+    void touchCollider(int proxy);
+    void touchBody(int body);
+    void refreshCollider(std::size_t index);
+    void refreshAll();
     void relink();
     int findBody(const Object& object) const;
     void computeInertia(BodySlot& body);
@@ -149,9 +158,13 @@ private:
     int iterations_ = 8;
     std::int64_t steps_ = 0;
     std::uint64_t nextId_ = 1;
-    std::uint64_t syncedVersion_ = ~0ull;
     bool linksDirty_ = true;
-    bool anyDirty_ = true;
+    std::uint64_t refreshes_ = 0;
+    std::vector<int> dirtyColliders_;    // changed settings since the last refresh
+    std::vector<int> touchedColliders_;  // this refresh's work
+    std::vector<int> touchedBodies_;
+    std::vector<Transform*> moved_;
+    std::vector<const Object*> walk_;
 
     std::vector<ColliderSlot> colliders_;
     std::vector<int> freeColliders_;

@@ -1,0 +1,23 @@
+#include "ride/level/RideKeys.h"
+
+#include "engine/core/App.h"
+#include "frontend/tracks/levelScript.h"
+
+namespace ridekeys {
+namespace {
+engine::KeyValueStore& store() { return engine::App::current().store(); }
+constexpr int kRiders = 2;
+}  // namespace
+
+bool soundOff() { return store().getInt("SoundOff", 0) != 0; }
+
+int realLevel() { return levelScript::GetRealLevel(store().getInt("levels", 0)); }
+
+bool isShieldLevel(int r) { return r == 7 || r == 8 || r == 11 || r == 12 || r == 15 || r == 16; }
+
+int riderSelect() {
+    const int r = store().getInt("riderSelect", 0);
+    return r >= 0 && r < kRiders ? r : 0;
+}
+
+}  // namespace ridekeys

@@ -1,0 +1,82 @@
+#include "scenes/ride/RideScene.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "ride/bike/heavyBikeTurns.h"
+#include "ride/bike/tiltControl.h"
+#include "ride/camera/PhycamViews.h"
+#include "ride/camera/camFollow.h"
+#include "ride/camera/cameraShake.h"
+#include "ride/camera/startAnimation.h"
+#include "ride/level/endlessmodeGraphics.h"
+#include "scenes/ride/BikeRig.h"
+#include "scenes/ride/RideCameras.h"
+#include "scenes/ride/RideHud.h"
+#include "scenes/ride/RideObstacles.h"
+#include "scenes/ride/RiderModels.h"
+
+namespace scenes {
+namespace {
+
+engine::Object& child(engine::Object& root, const char* name) { return *root.findDeep(name); }
+
+template <class T>
+T& part(engine::Object& root, const char* name) {
+    return *child(root, name).getComponent<T>();
+}
+
+// The scene's references between the bike, its cameras and the interface.
+void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud) {
+    auto& body = *bike.getComponent<heavyBikeTurns>();
+    auto& steering = *bike.getComponent<tiltControl>();
+    auto& views = *camera.getComponent<PhycamViews>();
+    auto& chase = *camera.getComponent<camFollow>();
+    engine::Object& health = child(hud, "HealthBar");
+
+    body.mainCamera = &views;
+    body.camshakeScript = camera.getComponent<cameraShake>();
+    chase.target = &bike;
+    chase.player = &bike;
+    views.script = &chase;
+    views.parentBike = &body;
+    views.player = &bike;
+    views.camTarget = &bike;
+    views.healthBar = &health;
+    views.timeSlowPanel = &child(hud, "timeSlowPanel");
+    views.timerBG = &child(hud, "TimerBG");
+    views.timerFG = &part<engine::Image>(hud, "TimerFG");
+    views.tiltPanel = &child(hud, "tiltPanel");
+    views.heavyPanel = &child(hud, "heavyPanel");
+    views.harleyPanel = &child(hud, "harleyPanel");
+    auto& sweep = part<startAnimation>(bike, "AnimationCamera");
+    sweep.MainCamera = &camera;
+    sweep.healthbar = &health;
+    hud.getComponent<endlessmodeGraphics>()->player = &bike;
+
+    auto& slider = part<engine::Slider>(hud, "Slider_TiltSpeed");
+    steering.sal = &slider;
+    slider.onValueChanged.addListener(steering, [&steering](float) { steering.changeSliderFtn(); });
+    part<engine::Button>(hud, "Button_SlowMotion").onClick.addListener(views, [&views] { views.SlowMotion(); });
+    part<engine::Button>(hud, "Button_CloseTimerBundle").onClick.addListener(views, [&views] { views.closeTimerBundle(); });
+}
+
+}  // namespace
+
+void registerRideTemplates() { registerRiderModels(); }
+
+void buildRide(const std::vector<std::string>& riderModels) {
+    auto bike = makeBike();
+    if (!riderModels.empty()) bike->getComponent<heavyBikeTurns>()->playerPrefabs = riderModels;
+    auto camera = makeMainCamera();
+    auto hud = makeRideHud();
+    wire(*bike, *camera, *hud);
+    engine::spawn(std::move(hud));
+    engine::spawn(std::move(camera));
+    engine::spawn(makeBarrel());
+    engine::spawn(makeRamp());
+    engine::spawn(std::move(bike));
+}
+
+}  // namespace scenes

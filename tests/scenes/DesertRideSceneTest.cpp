@@ -1,0 +1,110 @@
+// What the ride scene must hold for the ride's components to find what they expect.
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/media/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Joystick.h"
+#include "framework/startup/bikeSelection.h"
+#include "ride/bike/global_var.h"
+#include "ride/bike/position_ramp.h"
+#include "ride/camera/cameraShake.h"
+#include "ride/camera/startAnimation.h"
+#include "scenes/ride/RiderModels.h"
+#include "tests/ride/RideKit.h"
+
+namespace {
+
+constexpr const char* kRiderClips[] = {"drive-loop", "brake",  "drive-boost", "idle",     "kick",       "punch",
+                                       "death",      "survive", "unstable",   "drive-hit2", "extra-stop"};
+
+TEST(DesertRideScene, TheBikeItsRiderAndTheirParts) {
+    ridekit::Ride ride;
+    ride.sim().frames(1);
+    engine::Object& bike = ride.bikeObject();
+    EXPECT_EQ(bike.name(), "heavybike");
+    EXPECT_NE(bike.getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(bike.getComponent<global_var>(), nullptr);
+    EXPECT_NE(bike.getComponent<tiltControl>(), nullptr);
+    EXPECT_EQ(ride.steering().parentPlayer.get(), &bike);
+    EXPECT_EQ(ride.bike().parent.get(), &bike);
+    EXPECT_EQ(&ride.bike().wheel_F->object(), bike.findChild("wheel_F"));
+    EXPECT_EQ(&ride.bike().wheel_r->object(), bike.findChild("wheel_r"));
+    EXPECT_EQ(ride.bike().COM.get(), bike.findChild("COM"));
+    EXPECT_EQ(bike.getComponent<engine::Rigidbody>()->centerOfMass(), bike.findChild("COM")->transform().localPosition());
+    EXPECT_FALSE(bike.getComponent<engine::Rigidbody>()->isKinematic());
+    for (const auto* effect : {&ride.bike().explosion, &ride.bike().shieldEffect}) EXPECT_FALSE((*effect)->activeSelf());
+    // The rear wheel stands where the rider models want it.
+    EXPECT_EQ(ride.bike().wheel_r->transform().localPosition(), glm::vec3(0.f, 0.475f, -1.091508f));
+
+    engine::Object& rider = *ride.bike().player;
+    EXPECT_EQ(rider.name(), "Player");
+    EXPECT_EQ(rider.parent(), &bike);
+    for (const char* part : {"biker-v3", "bike_crb", "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons",
+                             "hand", "leg", "raceSound", "rampSound", "nitroLeft", "nitroRight"})
+        EXPECT_NE(rider.findChild(part), nullptr) << part;
+    const auto& clips = *rider.getComponent<engine::Animation>();
+    for (const char* clip : kRiderClips) EXPECT_TRUE(clips.hasClip(clip)) << clip;
+    EXPECT_EQ(ride.rider().shirts.size(), 10u);
+    EXPECT_EQ(ride.rider().bikeTexture.size(), 5u);
+    EXPECT_TRUE(ride.rider().bikerMat && ride.rider().bikeMat);
+    EXPECT_TRUE(ride.rider().hand && ride.rider().leg && ride.rider().raceSound);
+}
+
+TEST(DesertRideScene, TheFourRiderTemplatesAndTheRagdoll) {
+    ridekit::Ride ride;
+    for (const char* path : scenes::kRiderModels) {
+        const engine::Object* model = engine::Resources::load(path);
+        ASSERT_NE(model, nullptr) << path;
+        ASSERT_NE(model->getComponent<heavyBikeTurnControls>(), nullptr) << path;
+        for (const char* clip : kRiderClips) EXPECT_TRUE(model->getComponent<engine::Animation>()->hasClip(clip)) << path;
+    }
+    const engine::Object* ragdoll = engine::Resources::load(scenes::kRagdoll);
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_NE(ragdoll->findDeep("Bip01")->getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(ragdoll->findDeep("biker-v3"), nullptr);
+
+    // The second bike's first rider, by its place in the list.
+    bikeSelection::bikeCount = 2;
+    ride.sim().load("desert");
+    ride.sim().frames(1);
+    EXPECT_EQ(ride.bike().player->name(), "playerFatguy");
+    EXPECT_EQ(ride.bike().player->getComponent<heavyBikeTurnControls>()->bikeTexture.front().name, "harleyyellow");
+}
+
+TEST(DesertRideScene, CamerasInterfaceAndObstacles) {
+    ridekit::Ride ride;
+    ride.sim().frames(1);
+    engine::Object* sweep = engine::find("AnimationCamera");
+    ASSERT_NE(sweep, nullptr);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FLOAT_EQ(sweep->getComponent<engine::Animation>()->state(startAnimation::clipOf(i))->length(), 5.95f);
+    EXPECT_EQ(engine::find("Main Camera"), nullptr);  // off until the sweep ends
+    engine::Object& camera = ride.mainCamera();
+    EXPECT_EQ(camera.name(), "Main Camera");
+    EXPECT_FALSE(camera.getComponent<cameraShake>()->enabled());
+    EXPECT_NE(camera.findDeep("Lens")->getComponent<engine::Camera>(), nullptr);
+    EXPECT_EQ(ride.chase().target.get(), &ride.bikeObject());
+
+    engine::Object* graphics = engine::find("graphics");
+    ASSERT_NE(graphics, nullptr);
+    EXPECT_EQ(endlessmodeGraphics::instance.get(), graphics->getComponent<endlessmodeGraphics>());
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+    EXPECT_EQ(ride.views().healthBar.get(), graphics->findDeep("HealthBar"));
+    EXPECT_TRUE(ride.views().timeSlowPanel && ride.views().timerBG && ride.views().timerFG);
+    EXPECT_NE(graphics->findDeep("Joystick")->getComponent<engine::Joystick>(), nullptr);
+    EXPECT_TRUE(ride.steering().sal);
+
+    engine::Object* barrel = engine::find("Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->tag(), "barrel");
+    engine::Object* ramp = engine::find("Ramp");
+    ASSERT_NE(ramp, nullptr);
+    EXPECT_EQ(ramp->findDeep("rampStart")->tag(), "rampStart");
+    EXPECT_TRUE(ramp->findDeep("rampStart")->getComponent<engine::Collider>()->isTrigger());
+    EXPECT_NE(ramp->getComponentInChildren<position_ramp>(), nullptr);
+}
+
+}  // namespace
