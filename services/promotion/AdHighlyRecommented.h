@@ -19,7 +19,7 @@ class Transform;
 class AdHighlyRecommented : public engine::Component {
 public:
     // Shown when `force` is set or the play count has reached the promotion's interval.
-    void CheckIsShowAdHighlyRecommented(bool force);
+    virtual void CheckIsShowAdHighlyRecommented(bool force);
     void ShowAdHighlyRecommented();
     void HideAdHighlyRecommented();
     // The weighted pick; a pick that finds no entry shows the first.
