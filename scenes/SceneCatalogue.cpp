@@ -2,6 +2,7 @@
 
 #include "scenes/Desert.h"
 #include "scenes/LoadingOnceResource.h"
+#include "scenes/LobbyLevelPanel.h"
 #include "scenes/RideFramework.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StartResources.h"
@@ -18,6 +19,7 @@ void registerAll() {
     registerSplashScene();
     registerStartScene();
     registerWindowTemplates();
+    registerLevelCellTemplate();
     registerDesertScene();
     registerPromotionResources();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/AdSources.h"
 #include "scenes/FrameworkObjects.h"
+#include "scenes/LobbyWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
 #include "scenes/promotion/PromotionScenes.h"
@@ -28,6 +29,9 @@ void registerStartScene() {
         engine::Object& front = stackCanvas("UIRootFront", 1);
         engine::Object& help = stackCanvas("UIRootHelp", 2);
         addLobbyWindowStack(back, front, help);
+        // The showcase root the lobby shows and hides; its models come with the garage.
+        engine::Object& garage = engine::spawn(engine::Object::create("GarageRoot"));
+        engine::spawn(lobbyCanvas(garage));
         addLobbyPromotion();
     });
 }

@@ -11,8 +11,8 @@ namespace scenes {
 void registerWindowTemplates();
 
 // Adds the window stack to the lobby scene being built, over its three canvases ("UIRootBack",
-// "UIRootFront", "UIRootHelp"): their window stacks, the stack controller, the utility canvas for
-// toasts and delays, and the lobby's buttons that open the windows.
+// "UIRootFront", "UIRootHelp"): their window stacks, the stack controller and the utility canvas
+// for toasts and delays.
 void addLobbyWindowStack(engine::Object& back, engine::Object& front, engine::Object& help);
 
 }  // namespace scenes

@@ -89,7 +89,7 @@ void registerWindowTemplates() {
     engine::Resources::registerTemplate("UIInterface/Common/Tips", tips);
     engine::Resources::registerTemplate("UIInterface/Loading", loadingWindow);
     const std::vector<std::pair<UIType, std::string>> titled = {
-        {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},          {UIType::MapChoosePlane, "Tracks"},
+        {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
         {UIType::ShopPlane, "Bikes"},         {UIType::Setting, "Settings"},
         {UIType::LeaderBoard, "Leaderboard"}, {UIType::SelfProfile, "Profile"},
     };

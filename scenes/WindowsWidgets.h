@@ -1,5 +1,6 @@
 #pragma once
 // Small builders for the interface objects of the window templates and scenes.
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/widgets/EventTriggerListener.h"
 
 namespace scenes::widgets {
 
@@ -64,6 +67,55 @@ inline engine::Object& button(engine::Object& parent, const std::string& name, c
     engine::Object& captionObject = o.createChild("Label");
     stretch(captionObject);
     label(captionObject, caption, 24);
+    return o;
+}
+
+// A switch with its caption beside the box, the box and caption taking the finger.
+inline engine::Toggle& toggle(engine::Object& parent, const std::string& name, const std::string& caption,
+                              glm::vec2 position, glm::vec2 size = {260.f, 50.f}) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, size);
+    o.addComponent<engine::Image>().setSprite("ToggleBackground");
+    engine::Toggle& t = o.addComponent<engine::Toggle>();
+    engine::Object& captionObject = o.createChild("Label");
+    stretch(captionObject);
+    label(captionObject, caption, 22);
+    return t;
+}
+
+// What a press of the button does (after the click sound), bound in the scene data.
+inline void onClick(engine::Object& button, std::function<void()> action) {
+    EventTriggerListener::OnClickAddListener(button.getComponent<engine::Button>(), std::move(action));
+}
+
+// An object of the interface that draws nothing itself.
+inline engine::Object& group(engine::Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, size);
+    return o;
+}
+
+inline void backdrop(engine::Object& o, engine::Color color) {
+    auto& background = o.addComponent<engine::Image>();
+    background.setSprite("PanelBackground");
+    background.setColor(color);
+}
+
+// A plain panel: its background takes the fingers that miss its buttons.
+inline engine::Object& panel(engine::Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                             engine::Color color = {0.f, 0.f, 0.f, 0.75f}) {
+    engine::Object& o = parent.createChild(name);
+    rect(o, position, size);
+    backdrop(o, color);
+    return o;
+}
+
+// The same filling its parent.
+inline engine::Object& screenPanel(engine::Object& parent, const std::string& name,
+                                   engine::Color color = {0.f, 0.f, 0.f, 0.75f}) {
+    engine::Object& o = parent.createChild(name);
+    stretch(o);
+    backdrop(o, color);
     return o;
 }
 

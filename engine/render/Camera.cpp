@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Graphics.h"
@@ -27,6 +29,20 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 
 glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+Ray Camera::screenPointToRay(const glm::vec2& screenPoint) const {
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    const glm::vec2 ndc{w > 0.f ? 2.f * screenPoint.x / w - 1.f : 0.f, h > 0.f ? 2.f * screenPoint.y / h - 1.f : 0.f};
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    // In the camera's own frame it looks along +z.
+    const glm::vec3 local{ndc.x * tanHalf * aspect(), ndc.y * tanHalf, 1.f};
+    const glm::vec3 through = transform().rotation() * local;
+    Ray ray;
+    ray.direction = glm::normalize(through);
+    ray.origin = transform().position() + through * nearClipPlane;
+    return ray;
 }
 
 void Camera::copyFrom(const Camera& other) {

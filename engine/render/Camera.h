@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Color.h"
@@ -30,6 +31,8 @@ public:
     float aspect() const;
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
+    // The ray from the near plane through a point of the screen (pixels from the lower-left corner).
+    Ray screenPointToRay(const glm::vec2& screenPoint) const;
 
     // Takes the other camera's settings, pose and layer.
     void copyFrom(const Camera& other);

@@ -9,7 +9,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/util/GameUtility.h"
 #include "framework/widgets/BlingGif.h"
+#include "frontend/lobby/MapChoosePlane.h"
 #include "framework/windows/UITypeName.h"
 #include "scenes/FrameworkObjects.h"
 #include "scenes/WindowsWidgets.h"
@@ -29,7 +31,7 @@ using namespace widgets;
 constexpr const char* kIcons[] = {"canyon_drift", "harbor_tow", "night_courier", "sky_kite", "bikegame_rider"};
 constexpr int kIconSize = 256;
 
-constexpr int kPromotionIconOrder = 0;  // above the lobby, beneath its windows
+constexpr int kPromotionIconOrder = 0;  // beneath the windows
 constexpr int kPopUpOrder = 2;          // over the windows, like the overlays
 constexpr int kWebScreenOrder = 10;     // the page covers everything
 
@@ -117,17 +119,17 @@ std::unique_ptr<engine::Object> moreGamesObject() {
     return root;
 }
 
+// The rotating icon, beside the lobby's rate button and above its play button.
 std::unique_ptr<engine::Object> rotatingIcon() {
-    auto root = promotionCanvas("PromotionIconCanvas", kPromotionIconOrder);
-    engine::Object& icon = root->createChild("AdsPromotionIcon");
-    rect(icon, {600.f, 40.f}, {110.f, 110.f});
-    icon.addComponent<engine::RawImage>();
-    icon.addComponent<engine::Button>();
-    quietImage(icon, "Image_Ads", "AdBadge", {35.f, 40.f}, {44.f, 24.f});
-    engine::Image& glitter = quietImage(icon, "Image_Bling", "BlingBling0", {0.f, 0.f}, {110.f, 110.f});
+    auto icon = engine::Object::create("AdsPromotionIcon");
+    rect(*icon, {600.f, -70.f}, {100.f, 100.f});
+    icon->addComponent<engine::RawImage>();
+    icon->addComponent<engine::Button>();
+    quietImage(*icon, "Image_Ads", "AdBadge", {32.f, 36.f}, {40.f, 22.f});
+    engine::Image& glitter = quietImage(*icon, "Image_Bling", "BlingBling0", {0.f, 0.f}, {100.f, 100.f});
     glitter.object().addComponent<BlingGif>();
-    icon.addComponent<AdsPromotionIcon>();
-    return root;
+    icon->addComponent<AdsPromotionIcon>();
+    return icon;
 }
 
 std::unique_ptr<engine::Object> promotedGamePopUp() {
@@ -167,8 +169,19 @@ void spawnPromotionServices() {
 }
 
 void addLobbyPromotion() {
-    engine::spawn(rotatingIcon());
-    engine::spawn(promotedGamePopUp());
+    // The icon belongs to the lobby's home panel, hidden with it; without a lobby window it stands
+    // on a canvas of its own.
+    engine::Transform* home = MapChoosePlane::Instance ? GameUtility::FindDeepChild(MapChoosePlane::Instance->object(), "MainMenu") : nullptr;
+    if (home) {
+        engine::spawn(rotatingIcon(), home);
+    } else {
+        auto canvasObject = promotionCanvas("PromotionIconCanvas", kPromotionIconOrder);
+        canvasObject->addChild(rotatingIcon());
+        engine::spawn(std::move(canvasObject));
+    }
+    engine::Object& popUp = engine::spawn(promotedGamePopUp());
+    // The lobby window offers the pop-up when it opens; it is built before this.
+    if (MapChoosePlane::Instance) MapChoosePlane::Instance->adHighlyRecommentedPlane = popUp.getComponent<AdHighlyRecommented>();
 }
 
 void makeLoadingIconOpenPage(engine::Object& icon) {

@@ -14,7 +14,8 @@ void registerPromotionResources();
 // page with the frame around it.
 void spawnPromotionServices();
 
-// The lobby's promotion: the rotating icon and the promoted-game pop-up.
+// The lobby's promotion: the rotating icon and the promoted-game pop-up, handed to the lobby
+// window built before it.
 void addLobbyPromotion();
 
 // Makes the loading window's promoted-game icon a button that opens the more-games page.

@@ -26,10 +26,12 @@ TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRid
         "key back\n"
         "wait 0.1\n"
         "expect scene Start\n"
+        // The first press opens the level panel, the second plays its level.
+        "tap Button_Play\n"
         "tap Button_Play\n"
         "wait 1\n"
         // Where the play button lies, the loading window takes the finger and does nothing.
-        "tap 107 55\n"
+        "tap 1187 175\n"
         // The ride is held back until 5.1 s after the tap: 305 frames (5.083 s) in, still the lobby.
         "frames 243\n"
         "expect scene Start\n"
@@ -61,8 +63,8 @@ TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
     const Case cases[] = {
         {lobby + "tap Button_Setting\ntap Button_Rank\n", 1,
          "stdin:3: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel\""},
-        {lobby + "tap Button_Play\nwait 1\ntap Button_Play\n", 1,
-         "stdin:4: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
+        {lobby + "tap Button_Play\ntap Button_Play\nwait 1\ntap Button_Play\n", 1,
+         "stdin:5: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
         {lobby + "tap Nothing_Here\n", 1, "nothing on screen named \"Nothing_Here\" takes a tap"},
         {lobby + "tap 1400 10\n", 2, "expected a point on the screen: X 0..1334, Y 0..750"},
     };

@@ -53,6 +53,8 @@ TEST_F(PromotionScript, SpaceShowsThePopUpItsDownloadOpensThePageAndTheIconTurns
 TEST_F(PromotionScript, AfterARideAndBackThereIsOnePageAndTheListsWereLoadedOnce) {
     const auto r = run("-v play -",
                        "wait 6\n"
+                       // The level panel, then its level.
+                       "tap Button_Play\n"
                        "tap Button_Play\n"
                        "wait 6\n"
                        "expect scene desert\n"

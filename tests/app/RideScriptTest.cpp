@@ -35,6 +35,7 @@ bool has(const std::string& block, const std::string& text) { return block.find(
 TEST_F(RideScript, TheFirstRideFromIntroToRampAndSteering) {
     const auto r = play(
         "wait 6\n"
+        "tap Button_Play\n"  // the level panel
         "tap Button_Play\n"
         "wait 5.3\n"
         "expect scene desert\n"
@@ -60,7 +61,8 @@ TEST_F(RideScript, TheFirstRideFromIntroToRampAndSteering) {
     EXPECT_TRUE(has(blocks[0], "intro sweep \"cam3start1\" at ")) << blocks[0];
     EXPECT_TRUE(has(blocks[0], "steering dead, slow motion dead")) << blocks[0];
     EXPECT_TRUE(has(blocks[1], "time scale 1,")) << blocks[1];
-    EXPECT_TRUE(has(blocks[2], "main camera view 2, steering live, slow motion ready (0 timers)")) << blocks[2];
+    // The lobby's first visit gave the player three slow-motion charges.
+    EXPECT_TRUE(has(blocks[2], "main camera view 2, steering live, slow motion ready (3 timers)")) << blocks[2];
     EXPECT_TRUE(has(blocks[2], "rear torque 150")) << blocks[2];
     EXPECT_TRUE(has(blocks[3], "hits 1 of 6")) << blocks[3];
     EXPECT_TRUE(has(blocks[4], "time scale 1, physics step 0.02")) << blocks[4];

@@ -95,6 +95,7 @@ TEST(SceneData, TheLobbyReachedFromAStoppedRideRunsAgainAndLeadsBackIntoARide) {
     sim.frames(2);
     ASSERT_EQ(sim.scene(), "Start");
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    ASSERT_TRUE(sim.tap("Button_Play"));  // the level panel
     ASSERT_TRUE(sim.tap("Button_Play"));
     EXPECT_TRUE(sim.runUntil([&] { return sim.scene() == "desert"; }, 6.f));
 }

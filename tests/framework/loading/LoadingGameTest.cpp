@@ -63,11 +63,14 @@ protected:
         return *dynamic_cast<LoadingGame*>(UIWindowManager::GetInstance().GetWindow(UIType::Loading));
     }
     float fill() { return sim.find("Image_Fill")->getComponent<engine::Image>()->fillAmount(); }
+    // The first press opens the level panel, the second plays its level.
+    bool play() { return sim.tap("Button_Play") && sim.tap("Button_Play"); }
     sim::Sim sim{lobby()};
 };
 
 TEST_F(RideLoad, TheRideIsHeldBackForFiveSecondsAndTheBarStaysBelowNineTenthsUntilTheEnd) {
     AudioManager::instance->PlayBackGroundMusic(MusicType::Music_MainInterface);
+    ASSERT_TRUE(sim.tap("Button_Play"));
     const float start = engine::Time::time();
     ASSERT_TRUE(sim.tap("Button_Play"));
     EXPECT_EQ(UIMainController::instance->GetCurrentUIType(), UIType::Loading);
@@ -102,7 +105,8 @@ TEST_F(RideLoad, TheWindowWakesWithItsPushNotWhenTheFactoryMakesIt) {
     EXPECT_TRUE(platform::headlessAds().bannerVisible());
 }
 
-TEST_F(RideLoad, ASecondTapOnPlayLandsOnTheLoadingWindowAndTheHoldRunsOn) {
+TEST_F(RideLoad, AnotherTapOnPlayLandsOnTheLoadingWindowAndTheHoldRunsOn) {
+    ASSERT_TRUE(sim.tap("Button_Play"));
     const float start = engine::Time::time();
     ASSERT_TRUE(sim.tap("Button_Play"));
     sim.seconds(1.f);
@@ -126,7 +130,7 @@ TEST_F(RideLoad, ALoadThatNeverGetsReadyIsGivenUpAfterThirtySecondsAndSaysSo) {
 }
 
 TEST_F(RideLoad, TheBarFillsAndTheMarksTurnGreenOnTheWay) {
-    ASSERT_TRUE(sim.tap("Button_Play"));
+    ASSERT_TRUE(play());
     const auto green = [&](const char* name) {
         return sim.find(name)->getComponent<engine::Image>()->color() == engine::colors::green;
     };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -150,11 +153,16 @@ TEST_F(StartUp, TheRootSwitchesTheLogOffWhenItsSceneValueSaysSo) {
     EXPECT_FALSE(sim.logged("not kept"));
 }
 
-TEST_F(StartUp, BootingToTheLobbyWritesNothingToTheStore) {
+TEST_F(StartUp, BootingToTheLobbyWritesNothingButTheLobbysFirstRunValues) {
     boot();
     sim.seconds(6.f);
     ASSERT_EQ(sim.scene(), "Start");
-    EXPECT_TRUE(sim.store().entries().empty());
+    std::vector<std::string> keys;
+    for (const engine::StoreEntry& entry : sim.store().entries()) keys.push_back(entry.key);
+    // The lobby's counters, equipment, selected track and avatar; nothing of the start-up's own.
+    EXPECT_EQ(keys, (std::vector<std::string>{"SelectedTrack", "SelfHeadIndex", "Tickets", "ammos", "batSelect",
+                                              "bikeColor", "boosts", "helmets", "missile", "pistolSelect", "shields",
+                                              "shirtColor", "timers"}));
 }
 
 }  // namespace

@@ -156,6 +156,11 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
     EXPECT_EQ(sim.text("LeaderBoardState"), "OnWindowEnable");
     ASSERT_TRUE(sim.tap("LeaderBoardClose"));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
+    // Play opens the lobby's own level panel; nothing is stacked for it.
+    ASSERT_TRUE(sim.tap("Button_Play"));
+    EXPECT_NE(sim.find("MapLevelScr"), nullptr);
+    EXPECT_TRUE(stack().Stack().empty());
+    ASSERT_TRUE(sim.tap("Button_MapBack"));
     ASSERT_TRUE(sim.tap("Button_Home"));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
 }

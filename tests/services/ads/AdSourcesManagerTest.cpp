@@ -186,12 +186,13 @@ TEST_F(Ads, TheBannerLoadsHiddenShowsOnRequestAndAFailedLoadIsRetriedByTheNextSh
 }
 
 TEST_F(Ads, TheLoadingWindowShowsTheBannerWhileItIsUpAndTheRideControllerHidesItWhenEnabled) {
+    ASSERT_TRUE(sim.tap("Button_Play"));  // the level panel
     ASSERT_TRUE(sim.tap("Button_Play"));
     EXPECT_TRUE(network().bannerVisible());
     UIMainController::instance->Pop();
     EXPECT_FALSE(network().bannerVisible()) << "closing the window hides it";
 
-    ASSERT_TRUE(sim.tap("Button_Play"));
+    ASSERT_TRUE(sim.tap("Button_Play"));  // still on the level panel
     EXPECT_TRUE(network().bannerVisible());
     ASSERT_TRUE(sim.runUntil([&] { return sim.scene() == "desert"; }, 10.f));
     EXPECT_FALSE(network().bannerVisible());
