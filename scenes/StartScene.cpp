@@ -31,8 +31,7 @@ void registerStartScene() {
         addLobbyWindowStack(back, front, help);
         // The showcase root the lobby shows and hides; its models come with the garage.
         engine::Object& garage = engine::spawn(engine::Object::create("GarageRoot"));
-        engine::spawn(lobbyCanvas(garage));
-        addLobbyPromotion();
+        addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
     });
 }
 

@@ -168,11 +168,10 @@ void spawnPromotionServices() {
     engine::spawn(moreGamesObject());
 }
 
-void addLobbyPromotion() {
-    // The icon belongs to the lobby's home panel, hidden with it; without a lobby window it stands
-    // on a canvas of its own.
-    engine::Transform* home = MapChoosePlane::Instance ? GameUtility::FindDeepChild(MapChoosePlane::Instance->object(), "MainMenu") : nullptr;
-    if (home) {
+void addLobbyPromotion(engine::Object& lobby) {
+    // The icon belongs to the lobby's home panel, hidden with it; without one it stands on a canvas
+    // of its own.
+    if (engine::Transform* home = GameUtility::FindDeepChild(lobby, "MainMenu")) {
         engine::spawn(rotatingIcon(), home);
     } else {
         auto canvasObject = promotionCanvas("PromotionIconCanvas", kPromotionIconOrder);
@@ -180,8 +179,9 @@ void addLobbyPromotion() {
         engine::spawn(std::move(canvasObject));
     }
     engine::Object& popUp = engine::spawn(promotedGamePopUp());
-    // The lobby window offers the pop-up when it opens; it is built before this.
-    if (MapChoosePlane::Instance) MapChoosePlane::Instance->adHighlyRecommentedPlane = popUp.getComponent<AdHighlyRecommented>();
+    // The lobby window offers the pop-up when it opens.
+    if (auto* window = lobby.getComponentInChildren<MapChoosePlane>(true))
+        window->adHighlyRecommentedPlane = popUp.getComponent<AdHighlyRecommented>();
 }
 
 void makeLoadingIconOpenPage(engine::Object& icon) {

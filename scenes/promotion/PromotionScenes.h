@@ -14,9 +14,9 @@ void registerPromotionResources();
 // page with the frame around it.
 void spawnPromotionServices();
 
-// The lobby's promotion: the rotating icon and the promoted-game pop-up, handed to the lobby
-// window built before it.
-void addLobbyPromotion();
+// The lobby's promotion: the rotating icon on the home panel of `lobby` (the lobby window's
+// canvas) and the promoted-game pop-up, handed to the lobby window.
+void addLobbyPromotion(engine::Object& lobby);
 
 // Makes the loading window's promoted-game icon a button that opens the more-games page.
 void makeLoadingIconOpenPage(engine::Object& icon);

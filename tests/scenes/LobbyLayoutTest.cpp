@@ -43,8 +43,8 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
                               "Track_desert", "Track_town", "Track_port", "Track_canyon"})
         notice.insert(under);
     const std::set<std::string> underTheReel = {"Button_Play", "Button_FreeCoins"};
-    const std::set<std::string> underTheStore = {"Button_Spin", "Button_StoreBundle", "Button_RateUs",
-                                                 "Button_Play", "ButtonRate", "Button_FreeCoins"};
+    const std::set<std::string> underTheStore = {"Button_Spin",  "Button_StoreBundle", "Button_RateUs",   "Button_Play",
+                                                 "ButtonRate",   "Button_FreeCoins",   "AdsPromotionIcon"};
     struct Case {
         const char* state;
         std::vector<std::string> taps;

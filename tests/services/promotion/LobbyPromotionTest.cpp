@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loading/LoadingGame.h"
+#include "framework/loading/LoadingScenesManager.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/startup/LoadingOnces.h"
 #include "framework/windows/UIGameController.h"
@@ -99,6 +100,18 @@ TEST_F(Lobby, SpaceShowsThePopUpWhoseButtonsHideItOrOpenTheMoreGamesPage) {
         ASSERT_TRUE(sim().tap("Button_CloseWeb"));
         EXPECT_FALSE(pageShown()) << opener;
     }
+}
+
+TEST_F(Lobby, BackFromALevelEndTheLobbyWindowOffersThePopUp) {
+    EXPECT_FALSE(popUp().isShown());
+    platform::headlessAds().setInterstitialFill(false);
+    LoadingOnces::Instance->isShowAdsFromSettlement = true;
+    LoadingScenesManager::GetInstance().LoadStartScene();
+    sim().seconds(0.3f);
+    ASSERT_EQ(sim().scene(), "Start");
+    EXPECT_TRUE(popUp().isShown());
+    EXPECT_TRUE(sim().tap("Button_DownLoad"));
+    EXPECT_TRUE(pageShown());
 }
 
 TEST_F(Lobby, ThePopUpPicksByWeightWithinTheFirstEightAndShowsTheFirstGameWhenThePickFindsNone) {
