@@ -7,6 +7,7 @@
 #include "scenes/LobbyWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 namespace {
@@ -30,7 +31,7 @@ void registerStartScene() {
         addLobbyWindowStack(back, front, help);
         // The showcase root the lobby shows and hides; its models come with the garage.
         engine::Object& garage = engine::spawn(engine::Object::create("GarageRoot"));
-        engine::spawn(lobbyCanvas(garage));
+        addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
     });
 }
 
