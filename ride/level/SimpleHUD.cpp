@@ -16,12 +16,16 @@
 #include "framework/widgets/EventTriggerListener.h"
 #include "platform/Callback.h"
 #include "services/ads/AdSourcesManager.h"
+#include "services/promotion/PromotionGameManager.h"
 
 namespace {
 const engine::StaticReset resetSimpleHud{[] { SimpleHUD::Instance.reset(); }};
 
-// Other games for the corner icon; the cross-promotion gives the hud none yet.
-bool haveOtherGames() { return false; }
+// Other games for the corner icon: the cross-promotion's, but this one.
+bool haveOtherGames() {
+    const PromotionGameManager* manager = PromotionGameManager::instance.get();
+    return manager && !manager->GetMoreGameIconListWithOutSelf().empty();
+}
 
 engine::Button* buttonOf(engine::Transform* t) { return t ? t->object().getComponent<engine::Button>() : nullptr; }
 }  // namespace

@@ -20,6 +20,7 @@
 #include "framework/util/GameUtility.h"
 #include "platform/Callback.h"
 #include "services/ads/AdSourcesManager.h"
+#include "services/promotion/MoreGamesControllerFull.h"
 
 namespace {
 const engine::StaticReset resetResultWindow{[] { UIFinish::instance.reset(); }};
@@ -189,5 +190,7 @@ void UIFinish::UpdateRecommentedMessage(const HighlyPromotionGameInfo& info) {
 
 void UIFinish::HideAdHighlyRecommented() { setShown(_appPlane, false); }
 
-// The more-games page is a service of its own; until the window can reach it, nothing opens.
-void UIFinish::OnClickOpenBtn() { HideAdHighlyRecommented(); }
+void UIFinish::OnClickOpenBtn() {
+    HideAdHighlyRecommented();
+    if (MoreGamesControllerFull* page = MoreGamesControllerFull::Instance.get()) page->Show();
+}

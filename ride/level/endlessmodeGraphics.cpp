@@ -37,6 +37,7 @@
 #include "services/ads/AdSourcesManager.h"
 #include "services/offers/BuyTriedWeaponController.h"
 #include "services/offers/TryWeaponController.h"
+#include "services/promotion/MoreGamesControllerFull.h"
 
 namespace {
 const engine::StaticReset resetLevelCanvas{[] {
@@ -93,8 +94,9 @@ std::vector<HighlyPromotionGameInfo> highlyPromotionGameList() {
     const PromotionGameManager* manager = PromotionGameManager::instance.get();
     return manager ? manager->HighlyPromotionGameInfoList() : std::vector<HighlyPromotionGameInfo>{};
 }
-// The more-games web page is a service of its own; until a ride can reach it, nothing opens.
-void showMoreGamesPage() {}
+void showMoreGamesPage() {
+    if (MoreGamesControllerFull* page = MoreGamesControllerFull::Instance.get()) page->Show();
+}
 }  // namespace
 
 void endlessmodeGraphics::onCreate() {
