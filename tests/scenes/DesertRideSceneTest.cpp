@@ -18,14 +18,15 @@
 
 namespace {
 
-constexpr const char* kRiderClips[] = {"drive-loop", "brake",  "drive-boost", "idle",     "kick",       "punch",
-                                       "death",      "survive", "unstable",   "drive-hit2", "extra-stop"};
+constexpr const char* kRiderClips[] = {"drive-loop", "brake",   "drive-boost", "idle",       "drive-kick2",
+                                       "drive-kick1", "death",  "survive",     "unstable",   "drive-hit2",
+                                       "extra-stop"};
 
 TEST(DesertRideScene, TheBikeItsRiderAndTheirParts) {
     ridekit::Ride ride;
     ride.sim().frames(1);
     engine::Object& bike = ride.bikeObject();
-    EXPECT_EQ(bike.name(), "heavybike");
+    EXPECT_EQ(bike.name(), "bikeParent");
     EXPECT_NE(bike.getComponent<engine::Rigidbody>(), nullptr);
     EXPECT_NE(bike.getComponent<global_var>(), nullptr);
     EXPECT_NE(bike.getComponent<tiltControl>(), nullptr);
