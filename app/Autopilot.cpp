@@ -50,6 +50,7 @@ void Autopilot::declineOffers(engine::App& app) const {
 }
 
 void Autopilot::answerRevive(engine::App& app) const {
+    if (endlessmodeGraphics::gameMode != "Revival") return;
     const auto showing = [](const char* name) {
         const engine::Object* o = engine::find(name);
         return o && live(*o);

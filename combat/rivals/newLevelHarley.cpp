@@ -1,10 +1,13 @@
 #include "combat/rivals/newLevelHarley.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,8 +30,6 @@ namespace {
 constexpr const char* kModel = "opponentFatguy";
 // Meshes that take the costumes, by `oppoBikeID`: rider, then bike.
 constexpr const char* kMeshes[2][2] = {{"biker_fat-01", "bike_body"}, {"biker-v3", "bike_crb"}};
-// How often the obstacles ahead are gathered again, in frames.
-constexpr std::int64_t kGatherEvery = 30;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -191,13 +192,16 @@ void newLevelHarley::heightGuard() {
     if (at.y < -0.1f || at.y >= ceiling) setPosition({xPosition, 0.08f, at.z});
 }
 
+// Every object of the scene that carries the tag, shown or not, gathered again whenever objects
+// come or go; only the shown ones that still carry it count.
 engine::Object* newLevelHarley::nearestAhead(const char* tag) {
-    const std::int64_t frame = engine::Time::frameCount();
-    if (candidatesTag_ != tag || candidatesFrame_ < 0 || frame - candidatesFrame_ >= kGatherEvery) {
+    const std::size_t objects = engine::App::current().world().liveObjects().size();
+    if (candidatesTag_ != tag || candidatesSeen_ != objects) {
         candidates_.clear();
-        for (engine::Object* o : engine::findAllWithTag(tag)) candidates_.emplace_back(o);
+        for (engine::Object* o : engine::allLiveObjects())
+            if (o->tag() == tag) candidates_.emplace_back(o);
         candidatesTag_ = tag;
-        candidatesFrame_ = frame;
+        candidatesSeen_ = objects;
     }
     const glm::vec3 at = position();
     engine::Object* nearest = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -112,8 +112,9 @@ private:
     float playerRootZ() const;
     engine::Rigidbody* playerBody() const;
 
-    // Objects of the tag last looked for, gathered again now and then (the scene is large).
+    // The objects of the tag looked for last; the scene is large, so they are gathered again only
+    // when objects come or go.
     std::vector<engine::Ref<engine::Object>> candidates_;
     const char* candidatesTag_ = nullptr;
-    std::int64_t candidatesFrame_ = -1;
+    std::size_t candidatesSeen_ = 0;
 };
