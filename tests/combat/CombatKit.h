@@ -30,8 +30,10 @@ public:
     // The rival rides `dx` across from the bike and `dz` along the road from now on, at the bike's
     // speed; its driver stands down (its kick and knock-out go on).
     void hold(engine::Object& rival, float dx, float dz = 0.f) {
-        driver(rival).setEnabled(false);
-        driver(rival).FollowPlayer = false;
+        if (auto* own = rival.getComponent<newLevelHarley>()) {
+            own->setEnabled(false);
+            own->FollowPlayer = false;
+        }
         held_[&rival] = {dx, dz};
         place();
     }
