@@ -1,5 +1,6 @@
 #include "combat/weapons/CombatReport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/rivals/knockOutControl.h"
@@ -52,7 +53,8 @@ void rivalLine(std::ostream& out, const char* side, const engine::Ref<engine::Ob
     else if (driver && !driver->FollowPlayer) state = "waiting";
     const glm::vec3 at = rival->transform().position();
     const float ahead = at.z - combat.transform().position().z;
-    out << "  " << side << " rival x " << describeNumber(at.x) << ", " << describeNumber(ahead) << " m ahead, "
+    const std::string along = ahead < -0.005f ? describeNumber(-ahead) + " m behind" : describeNumber(std::max(ahead, 0.f)) + " m ahead";
+    out << "  " << side << " rival x " << describeNumber(at.x) << ", " << along << ", "
         << (knockOut ? knockOut->count : 0) << " points, " << state << "\n";
 }
 }  // namespace

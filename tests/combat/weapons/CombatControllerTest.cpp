@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Trail.h"
 #include "engine/physics/BoxCollider.h"
@@ -356,6 +357,31 @@ TEST(CombatController, TheHudShowsWhileTheRiderCanFightAndCountsItsAmmunition) {
     weaponAI::noOfCarsHit = 4;
     ride.frames(1);
     EXPECT_EQ(ride.sim().text("carHitText"), "4");
+}
+
+// The punch and kick buttons are the rider's own blows: a punch reaches a rival on the left, a
+// kick one on the right, each a point with the sound its clip calls for.
+TEST(CombatController, PunchAndKickStrikeTheRivalsAlongside) {
+    struct Case {
+        const char* button;
+        bool left;
+        float gap;
+        const char* sound;
+    };
+    const Case cases[] = {{"Button_Punch", true, 0.4f, "punchHit"}, {"Button_Kick", false, 0.38f, "kickHit"}};
+    for (const Case& c : cases) {
+        Fight ride;
+        alone(ride);
+        engine::Object& rival = c.left ? ride.leftRival() : ride.rightRival();
+        ride.hold(rival, c.left ? -c.gap : c.gap);
+        ride.frames(1);
+        engine::AudioSystem::get().clearPlays();
+        ASSERT_TRUE(ride.sim().tap(c.button));
+        ride.frames(3);
+        EXPECT_EQ(Fight::knockOut(rival).count, 1) << c.button;
+        EXPECT_EQ(engine::AudioSystem::get().count(c.sound), 1) << c.button;
+        EXPECT_TRUE(ride.rider().isAttacking);
+    }
 }
 
 }  // namespace
