@@ -39,7 +39,9 @@ void fillingSprite::onDisable() {
 void fillingSprite::onFrame() {
     if (endlessmodeGraphics::gameMode != "Revival") return;
     const int helmets = engine::App::current().store().getInt("helmets", 0);
-    setText(Helmets, helmets < 0 ? "0X" : "1/" + std::to_string(helmets));
+    std::string line = helmets < 0 ? "0X" : "1/";
+    if (helmets >= 0) line += std::to_string(helmets);
+    setText(Helmets, line);
     const float now = engine::Time::realtimeSinceStartup();
     if (reset) {
         _lastframetime = now;
@@ -54,7 +56,9 @@ void fillingSprite::onFrame() {
         adder = std::min(adder + deltaTime, 1.f);
         // The first second shows "10", never more, however little time has passed.
         const int k = std::min(static_cast<int>((1.f - adder) * kSeconds) + 1, static_cast<int>(kSeconds));
-        setText(countDown, k <= 9 ? "0" + std::to_string(k) : std::to_string(k));
+        std::string seconds = k <= 9 ? "0" : "";
+        seconds += std::to_string(k);
+        setText(countDown, seconds);
     }
     if (adder >= 1.f) {
         endlessmodeGraphics::gameMode = "GameOver";
