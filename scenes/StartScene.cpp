@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/AdSources.h"
 #include "scenes/FrameworkObjects.h"
+#include "scenes/LobbyKillRace.h"
 #include "scenes/LobbyWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
@@ -32,6 +33,7 @@ void registerStartScene() {
         // The showcase root the lobby shows and hides; its models come with the garage.
         engine::Object& garage = engine::spawn(engine::Object::create("GarageRoot"));
         addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
+        engine::spawn(lobbyKillRace());
     });
 }
 
