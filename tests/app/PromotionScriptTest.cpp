@@ -58,6 +58,9 @@ TEST_F(PromotionScript, AfterARideAndBackThereIsOnePageAndTheListsWereLoadedOnce
                        "tap Button_Play\n"
                        "wait 6\n"
                        "expect scene desert\n"
+                       // Home from the pause window, live once the intro sweep has flown.
+                       "wait 6.2\n"
+                       "tap Button_Pause\n"
                        "tap Button_Menu\n"
                        "frames 3\n"
                        "expect scene Start\n"
