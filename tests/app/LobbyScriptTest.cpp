@@ -137,7 +137,7 @@ TEST_F(LobbyScript, AFreeVideoPaysAThousandCoinsCountedUpAndAddCoinsOpensAndClos
 TEST_F(LobbyScript, WithTheSettingsWindowOpenTheAddCoinsButtonIsOutOfReach) {
     const Result r = play("wait 6\ntap Button_DailyClose\ntap Button_Setting\ntap Button_Add\n");
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_TRUE(has(r, "\"Button_Add\" is covered: a finger there lands on \"UIRootFront/SettingPanel\"")) << r.output;
+    EXPECT_TRUE(has(r, "\"Button_Add\" is covered: a finger there lands on \"UIRootFront/SettingPanel/Setting\"")) << r.output;
 }
 
 }  // namespace

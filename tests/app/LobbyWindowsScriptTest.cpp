@@ -16,9 +16,9 @@ TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRid
         "tap Button_DailyClose\n"
         "expect scene Start\n"
         "tap Button_Setting\n"
-        "expect text SettingState OnWindowEnable\n"
+        "expect text Text_SettingTitle Settings\n"
         "show\n"
-        "tap SettingClose\n"
+        "tap Button_Close\n"
         "tap Button_Rank\n"
         "expect text LeaderBoardState OnWindowEnable\n"
         "tap LeaderBoardClose\n"
@@ -52,9 +52,8 @@ TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRid
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("application quit"), std::string::npos) << r.output;
     // With the settings window open, the lobby's buttons beneath it cannot be pressed.
-    EXPECT_NE(r.output.find("SettingTitle"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("button Button_Rank (cannot press)"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("button SettingClose (can press)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("button Button_Close (can press)"), std::string::npos) << r.output;
 }
 
 TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
@@ -66,7 +65,7 @@ TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
     const std::string lobby = "wait 6\ntap Button_DailyClose\n";
     const Case cases[] = {
         {lobby + "tap Button_Setting\ntap Button_Rank\n", 1,
-         "stdin:4: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel\""},
+         "stdin:4: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel/Setting\""},
         {lobby + "tap Button_Play\ntap Button_Play\nwait 1\ntap Button_Play\n", 1,
          "stdin:6: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
         {lobby + "tap Nothing_Here\n", 1, "nothing on screen named \"Nothing_Here\" takes a tap"},
