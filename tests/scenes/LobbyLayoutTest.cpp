@@ -42,6 +42,9 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
     for (const char* under : {"Button_Setting", "Toggle_RandomWeather", "Button_MapBack", "Track_beach", "Track_city",
                               "Track_desert", "Track_town", "Track_port", "Track_canyon"})
         notice.insert(under);
+    // So does the map level panel beside it: its maps, cells and promoted tile.
+    for (int map = 1; map <= 6; ++map) notice.insert("ChooseMapBtn" + std::to_string(map));
+    for (int cell = 1; cell <= 20; ++cell) notice.insert("MapLevel_" + std::to_string(cell));
     const std::set<std::string> underTheReel = {"Button_Play", "Button_FreeCoins"};
     const std::set<std::string> underTheStore = {"Button_PrizeReel", "Button_StoreBundle", "Button_RateUs",   "Button_Play",
                                                  "ButtonRate",       "Button_FreeCoins",   "AdsPromotionIcon"};
