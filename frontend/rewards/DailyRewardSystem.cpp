@@ -34,8 +34,12 @@ bool claimed(int day) { return store().getString(bonusKey(day), "false") == "tru
 
 std::string rewardText(int day, int times) {
     const int tickets = day * times;
-    return " " + std::to_string(tickets) + (tickets == 1 ? " TICKET, " : " TICKETS, ") +
-           std::to_string(kCoins[static_cast<std::size_t>(day - 1)] * times) + " COINS";
+    std::string text = " ";
+    text.append(std::to_string(tickets));
+    text.append(tickets == 1 ? " TICKET, " : " TICKETS, ");
+    text.append(std::to_string(kCoins[static_cast<std::size_t>(day - 1)] * times));
+    text.append(" COINS");
+    return text;
 }
 
 std::optional<platform::LocalTime> storedTime(const std::string& key) {
