@@ -16,6 +16,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "framework/save/ArchiveData.h"
+#include "frontend/garage/weaponHandler.h"
 #include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurns.h"
@@ -35,7 +36,7 @@ const engine::StaticReset resetRider{[] {
 }};
 
 // The shirt defence table holds one entry per shirt.
-constexpr int kShirts = 10;
+constexpr int kShirts = static_cast<int>(weaponHandler::_SkinDefenceProp.size());
 
 // Paints of the first bike model, by the texture they put on the bike; black and orange share one.
 constexpr std::pair<const char*, int> kPaints[] = {
