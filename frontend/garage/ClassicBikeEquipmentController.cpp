@@ -1,0 +1,7 @@
+#include "frontend/garage/ClassicBikeEquipmentController.h"
+
+#include "engine/core/Statics.h"
+
+namespace {
+const engine::StaticReset resetClassicBikeEquipmentController{[] { ClassicBikeEquipmentController::Instance.reset(); }};
+}  // namespace
