@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Numbers.h"
+#include "app/RideCommand.h"
 #include "app/Runner.h"
 #include "app/ScriptReader.h"
 
@@ -40,10 +41,18 @@ int main(int argc, char** argv) {
     std::string script;
     play->add_option("SCRIPT", script, "The script file, or - for standard input")->required();
     auto* store = cli.add_subcommand("store", "Print the save file's keys, kinds and values");
+    auto* ride = cli.add_subcommand("ride", "Ride a level to its end by the autopilot (it only tilts and taps) and print "
+                                            "cleared|over level G real R distance D m coins C time T s frames F; "
+                                            "exit 1 when still riding after --max-seconds");
+    std::string levelText, trackText = "beach", maxSecondsText = "600";
+    ride->add_option("--level", levelText, "The level within its track, 1 to 16")->required();
+    ride->add_option("--track", trackText, "The track: beach, city, desert, town, port or canyon (default beach)");
+    ride->add_option("--max-seconds", maxSecondsText, "Game seconds of riding before the ride counts as stuck (default 600, at most 3600)");
     cli.require_subcommand(0, 1);
     // The main options may also follow the command.
     play->fallthrough();
     store->fallthrough();
+    ride->fallthrough();
 
     try {
         cli.parse(argc, argv);
@@ -58,6 +67,9 @@ int main(int argc, char** argv) {
     double seconds = 0;
     if (!app::parseNumber(secondsText, seconds) || seconds < 0 || seconds > app::mostSeconds)
         return refuse("--seconds: expected a number of seconds from 0 to 3600");
+    app::RideOptions rideOptions;
+    if (*ride)
+        if (auto wrong = app::readRideOptions(levelText, trackText, maxSecondsText, rideOptions)) return refuse(*wrong);
 
     try {
         if (*store) {
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
         app::Runner runner(options, std::cout, std::cerr);
         runner.boot();
         if (reader) return runner.play(*reader);
+        if (*ride) return app::runRide(runner, rideOptions, std::cout);
         return runner.runAndShow(static_cast<float>(seconds));
     } catch (const std::exception& e) {
         return refuse(e.what());

@@ -1,6 +1,10 @@
 #include "platform/Files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +49,39 @@ std::optional<fs::path> below(const fs::path& root, std::string_view subfolder, 
     return root / fs::path(std::string(subfolder));
 }
 
+// The path with every link along it followed, one part at a time, dangling links and links to
+// links included; empty when it cannot be resolved or the links go round in a loop.
+fs::path resolved(const fs::path& p) {
+    const fs::path start = normalised(p);
+    if (start.empty()) return {};
+    std::deque<fs::path> parts(start.begin(), start.end());
+    fs::path out;
+    int hops = 0;
+    while (!parts.empty()) {
+        const fs::path part = parts.front();
+        parts.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            out = out.parent_path();
+            continue;
+        }
+        if (part == start.root_path() || part == start.root_directory()) {
+            out = part;
+            continue;
+        }
+        out /= part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(out, ec))) continue;
+        constexpr int kMostHops = 40;
+        const fs::path target = fs::read_symlink(out, ec);
+        if (ec || ++hops > kMostHops) return {};
+        out = out.parent_path();
+        if (target.is_absolute()) out.clear();
+        parts.insert(parts.begin(), target.begin(), target.end());
+    }
+    return out;
+}
+
 }  // namespace
 
 fs::path Files::dataFolder() const { return engine::App::exists() ? engine::App::current().dataFolder() : fs::path{}; }
@@ -69,6 +106,13 @@ bool Files::isPlainRelative(std::string_view path) {
 
 bool Files::isInDataFolder(const fs::path& path) const { return isUnder(path, dataFolder()); }
 bool Files::isInAssets(const fs::path& path) const { return isUnder(path, assetsFolder()); }
+
+bool Files::resolvesInside(const fs::path& path, const fs::path& folder) const {
+    const fs::path realFolder = resolved(folder);
+    if (realFolder.empty()) return false;
+    if (!isUnder(realFolder, resolved(dataFolder())) && !isUnder(realFolder, resolved(assetsFolder()))) return false;
+    return isUnder(resolved(path), realFolder);
+}
 
 std::optional<fs::path> Files::join(const fs::path& folder, std::string_view name) const {
     if (!isBareName(name)) {
@@ -116,8 +160,11 @@ bool Files::write(const fs::path& file, std::string_view bytes) const {
     }
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
+    // A scratch name of this process and this write alone, so two writers of one file (two runs on
+    // one data folder) never write into each other's scratch file.
+    static std::atomic<unsigned> writes{0};
     fs::path temp = file;
-    temp += ".tmp";
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -39,6 +39,10 @@ public:
 
     bool isInDataFolder(const std::filesystem::path& path) const;
     bool isInAssets(const std::filesystem::path& path) const;
+    // Whether `path`, with every link along it followed, still lies inside `folder`, and `folder`,
+    // links followed, inside the data or assets folder. A link planted in a cache folder cannot
+    // lead a read or a write anywhere else.
+    bool resolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder) const;
 };
 
 }  // namespace platform

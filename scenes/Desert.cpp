@@ -3,13 +3,10 @@
 #include "engine/media/Animation.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/widgets/EventTriggerListener.h"
 #include "framework/loading/GameController.h"
 #include "framework/loading/GameManager.h"
 #include "framework/util/GameUtility.h"
-#include "framework/loading/LoadingScenesManager.h"
 #include "framework/toasts/MessagePlane.h"
 #include "scenes/AdSources.h"
 #include "scenes/RideFramework.h"
@@ -54,24 +51,6 @@ std::unique_ptr<engine::Object> messagePanel() {
     return root;
 }
 
-// The way back to the lobby, standing in for the level canvas's menu buttons until it is built.
-class RideButtons : public engine::Component {
-    void onCreate() override {
-        EventTriggerListener::OnClickAddListener(GameUtility::FindDeepChild<engine::Button>(object(), "Button_Menu"),
-                                                 [] { LoadingScenesManager::GetInstance().LoadStartScene(); });
-        EventTriggerListener::OnClickAddListener(GameUtility::FindDeepChild<engine::Button>(object(), "Button_Retry"),
-                                                 [] { LoadingScenesManager::GetInstance().ReloadNowScene(); });
-    }
-};
-
-std::unique_ptr<engine::Object> rideButtons() {
-    auto root = canvas("RideButtons", 1);
-    button(*root, "Button_Menu", "Menu", {-580.f, 320.f}, {140.f, 70.f});
-    button(*root, "Button_Retry", "Retry", {-420.f, 320.f}, {140.f, 70.f});
-    root->addComponent<RideButtons>();
-    return root;
-}
-
 void buildDesert() {
     engine::spawn(adSources());
     addFrameworkToRide();
@@ -86,7 +65,6 @@ void buildDesert() {
     auto utility = canvas("UIUtility", 3);
     utility->addComponent<GameUtility>();
     engine::spawn(std::move(utility));
-    engine::spawn(rideButtons());
     buildRide();
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "scenes/StartResources.h"
 #include "scenes/StartScene.h"
 #include "scenes/Windows.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ void registerAll() {
     registerWindowTemplates();
     registerLevelCellTemplate();
     registerDesertScene();
+    registerPromotionResources();
 }
 
 std::string firstScene() { return kSplashScene; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/startup/Splash.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 namespace {
@@ -65,6 +66,7 @@ void buildSplash() {
 
     engine::spawn(std::move(canvasObject));
     engine::spawn(std::move(splashObject));
+    spawnPromotionServices();
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "scenes/LobbyWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 namespace {
@@ -35,7 +36,7 @@ void registerStartScene() {
         engine::spawn(lobbyCamera());
         // The showcase root the lobby shows and hides.
         engine::Object& garage = engine::spawn(garageRoot());
-        engine::spawn(lobbyCanvas(garage));
+        addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
 #include "scenes/WindowsWidgets.h"
+#include "scenes/promotion/PromotionScenes.h"
 
 namespace scenes {
 namespace {
@@ -75,6 +76,7 @@ std::unique_ptr<engine::Object> loadingWindow() {
     engine::Object& icon = app.createChild("RawImage_Recommented");
     rect(icon, {0.f, 30.f}, {200.f, 200.f});
     icon.addComponent<engine::RawImage>();
+    makeLoadingIconOpenPage(icon);
     button(app, "Button_Open", "Open", {0.f, -110.f});
     app.setActive(false);
     root->setActive(false);  // wakes with its push: muting the music and asking for the banner
@@ -90,7 +92,7 @@ void registerWindowTemplates() {
     registerGarageWindow();
     const std::vector<std::pair<UIType, std::string>> titled = {
         {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
-        {UIType::Setting, "Settings"},       {UIType::MoreGame, "More Games"},
+        {UIType::Setting, "Settings"},
         {UIType::LeaderBoard, "Leaderboard"}, {UIType::SelfProfile, "Profile"},
     };
     for (const auto& [type, title] : titled)

@@ -11,6 +11,7 @@
 #include "engine/ui/Describe.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
@@ -92,6 +93,9 @@ void describeWidgets(const Object& o, const std::string& indent, std::ostream& o
     }
     for (const auto* text : o.getComponents<Text>())
         if (text->isVisible()) out << indent << "text " << o.name() << " " << describeQuoted(text->text()) << "\n";
+    for (const auto* picture : o.getComponents<RawImage>())
+        if (picture->isVisible() && !picture->texture().empty())
+            out << indent << "picture " << o.name() << " " << describeQuoted(picture->texture()) << "\n";
     for (const auto* image : o.getComponents<Image>())
         if (image->isVisible() && image->isPartlyFilled())
             out << indent << "image " << o.name() << " fill " << describeNumber(image->fillAmount()) << "\n";

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/loading/AdBanner.h"
+#include "framework/loading/MoreGamesPage.h"
 #include "framework/widgets/EventTriggerListener.h"
 #include "framework/util/GameUtility.h"
 
@@ -29,11 +30,6 @@ void showBanner() {
 void hideBanner() {
     if (AdBanner* banner = AdBanner::current()) banner->HideBanner();
 }
-
-// The cross-promotion manager is a service of its own; until it is part of the game the loading
-// window sees no promoted games.
-bool havePromotedGames() { return false; }
-void showMoreGamesPage() {}
 
 engine::Image* imageNamed(const engine::Object& root, const char* name) {
     return GameUtility::FindDeepChild<engine::Image>(root, name);
@@ -64,8 +60,18 @@ void LoadingGame::onEnable() {
 void LoadingGame::onDisable() { hideBanner(); }
 
 void LoadingGame::ShowAdHighlyRecommented() {
-    // Without a promoted-game list there is nothing to show.
-    if (!havePromotedGames()) HideAdHighlyRecommented();
+    const PromotedGames* promotion = PromotedGames::current();
+    const std::vector<PromotedGame> list = promotion ? promotion->HighlyPromotedGames() : std::vector<PromotedGame>{};
+    if (list.empty()) {
+        HideAdHighlyRecommented();
+        return;
+    }
+    adhrm = list[PickShown(list)];
+    UpdateRecommentedMessage(adhrm);
+}
+
+void LoadingGame::UpdateRecommentedMessage(const PromotedGame& info) {
+    if (_recommentedImg) _recommentedImg->setTexture(info.highlyGameIconTexture.name);
 }
 
 void LoadingGame::HideAdHighlyRecommented() {
@@ -74,7 +80,7 @@ void LoadingGame::HideAdHighlyRecommented() {
 
 void LoadingGame::OnClickOpenBtn() {
     HideAdHighlyRecommented();
-    showMoreGamesPage();
+    MoreGamesPage::ShowPage();
 }
 
 int LoadingGame::GetShowIndexOfWeights(const std::vector<int>& weights) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/loading/PromotedGames.h"
 #include "framework/windows/UIBaseWindow.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ public:
 
     void OnClickOpenBtn();
     void ShowAdHighlyRecommented();
+    void UpdateRecommentedMessage(const PromotedGame& info);
     void HideAdHighlyRecommented();
 
     // The bar's marks turn green at these distances.
@@ -65,6 +67,7 @@ private:
     engine::Ref<engine::Image> _start;
     engine::Ref<engine::Object> _appPlane;
     engine::Ref<engine::RawImage> _recommentedImg;
+    PromotedGame adhrm;
 
     std::shared_ptr<engine::AsyncLoad> async;
     float _bulletPositionY = 0.f;

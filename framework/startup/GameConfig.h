@@ -10,8 +10,14 @@ struct GameConfig {
     static inline const std::string s_iOSId = "1000000001";
     static inline const std::string MoreGameAndroidUrl = "market://search?q=pub:BikeGame";
     static inline const std::string MoreGameIOSUrl = "itms-apps://itunes.apple.com/developer/id1000000000";
-    static inline const std::string RateGameAndroidUrl = "market://details?id=com.bikegame.rider";
+    // This app's own package id: the rate link opens its store page, and the promotion never
+    // offers it to the player.
+    static inline const std::string appPackageId = "com.bikegame.rider";
+    static inline const std::string RateGameAndroidUrl = "market://details?id=" + appPackageId;
     static inline const std::string RateGameIosUrl = "itms-apps://itunes.apple.com/app/id" + s_iOSId;
+    // The remote more-games page. The web view loads https addresses only; anything else ends on
+    // the offline page.
+    static inline const std::string MoreGamesPageUrl = "https://moregames.bikegame.example/";
     // The ad network's application key for this game; handed to the network, never logged.
     static inline const std::string adAppKey = "5c1e7a93";
     // Coins paid for a rewarded video watched from the lobby.

@@ -1,6 +1,7 @@
 #include "ride/level/RideKeys.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "frontend/tracks/levelScript.h"
 
 namespace ridekeys {
@@ -18,6 +19,14 @@ bool isShieldLevel(int r) { return r == 7 || r == 8 || r == 11 || r == 12 || r =
 int riderSelect() {
     const int r = store().getInt("riderSelect", 0);
     return r >= 0 && r < kRiders ? r : 0;
+}
+
+void saveStore(const char* what) {
+    try {
+        store().save();
+    } catch (const engine::StoreError& e) {
+        engine::Log::error(std::string(what) + " not saved: " + e.what());
+    }
 }
 
 }  // namespace ridekeys

@@ -12,5 +12,7 @@ int realLevel();
 bool isShieldLevel(int realLevel);
 // "riderSelect", 0 or 1; an index out of range reads as the first rider.
 int riderSelect();
+// Writes the store's changes to disk now; a store that cannot be written is logged with `what`.
+void saveStore(const char* what);
 
 }  // namespace ridekeys

@@ -15,6 +15,7 @@
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
 #include "ride/camera/startAnimation.h"
+#include "ride/level/desertTrack.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -112,6 +113,7 @@ std::unique_ptr<engine::Object> makeBike() {
     steering.parentPlayer = root.get();
     steering.full = {"healthFull", 128, 16};
 
+    root->addComponent<desertTrack>();
     sweepCamera(*root);
     return root;
 }

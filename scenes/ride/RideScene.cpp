@@ -1,6 +1,7 @@
 #include "scenes/ride/RideScene.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -10,11 +11,13 @@
 #include "ride/camera/camFollow.h"
 #include "ride/camera/cameraShake.h"
 #include "ride/camera/startAnimation.h"
+#include "ride/level/desertTrack.h"
 #include "ride/level/endlessmodeGraphics.h"
+#include "ride/level/playerHealthBar.h"
 #include "scenes/ride/BikeRig.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
-#include "scenes/ride/RideObstacles.h"
+#include "scenes/ride/RideTrack.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -27,8 +30,8 @@ T& part(engine::Object& root, const char* name) {
     return *child(root, name).getComponent<T>();
 }
 
-// The scene's references between the bike, its cameras and the interface.
-void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud) {
+// The scene's references between the bike, its cameras, the interface and the finish line.
+void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, engine::Object& finish) {
     auto& body = *bike.getComponent<heavyBikeTurns>();
     auto& steering = *bike.getComponent<tiltControl>();
     auto& views = *camera.getComponent<PhycamViews>();
@@ -53,7 +56,16 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud) {
     auto& sweep = part<startAnimation>(bike, "AnimationCamera");
     sweep.MainCamera = &camera;
     sweep.healthbar = &health;
-    hud.getComponent<endlessmodeGraphics>()->player = &bike;
+    auto& level = *hud.getComponent<endlessmodeGraphics>();
+    level.player = &bike;
+
+    auto& healthBar = part<playerHealthBar>(hud, "playerHealthBar");
+    healthBar.target = &bike;
+    healthBar.levelClearTransform = &finish;
+    auto& track = *bike.getComponent<desertTrack>();
+    track.levelClearMode = &level;
+    track.mainCamera = &views;
+    track.levelClearObject = &finish;
 
     auto& slider = part<engine::Slider>(hud, "Slider_TiltSpeed");
     steering.sal = &slider;
@@ -71,11 +83,23 @@ void buildRide(const std::vector<std::string>& riderModels) {
     if (!riderModels.empty()) bike->getComponent<heavyBikeTurns>()->playerPrefabs = riderModels;
     auto camera = makeMainCamera();
     auto hud = makeRideHud();
-    wire(*bike, *camera, *hud);
-    engine::spawn(std::move(hud));
+    auto finish = makeFinishLine();
+    wire(*bike, *camera, *hud, *finish);
+    // The ride's copy of the loading window, for a retry; it joins the level canvas once that is up.
+    engine::Object* loading = nullptr;
+    if (const engine::Object* window = engine::Resources::load("UIInterface/Loading")) {
+        loading = &engine::instantiate(*window);
+        loading->setName("loadingPanel");
+        hud->getComponent<endlessmodeGraphics>()->loadingPanel = loading;
+    }
+    engine::Object& graphics = engine::spawn(std::move(hud));
+    if (loading) loading->transform().setParent(&graphics.transform(), false);
     engine::spawn(std::move(camera));
-    engine::spawn(makeBarrel());
-    engine::spawn(makeRamp());
+    engine::spawn(std::move(finish));
+    engine::spawn(makeTrackBuilder());
+    engine::Object& ramps = engine::spawn(makeRamps());
+    engine::spawn(makeRampBuilder(ramps));
+    engine::spawn(makeJunctions());
     engine::spawn(std::move(bike));
 }
 

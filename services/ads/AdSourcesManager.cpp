@@ -8,6 +8,7 @@
 #include "framework/startup/LoadingOnces.h"
 #include "platform/Callback.h"
 #include "platform/Platform.h"
+#include "ride/level/endlessmodeGraphics.h"
 
 namespace {
 using platform::AdEventKind;
@@ -165,8 +166,9 @@ void AdSourcesManager::onPause(bool paused) {
 
 void AdSourcesManager::restoreTimeScale() const {
     // A stop never comes undone: not one in force before the pause (a paused ride, an open
-    // offer), nor one made meanwhile.
+    // offer), nor one made meanwhile. In a ride, only a ride under way gets its pace back.
     if (!timeScaleBeforePause || *timeScaleBeforePause <= 0.f || engine::Time::timeScale() <= 0.f) return;
+    if (endlessmodeGraphics::instance && endlessmodeGraphics::gameMode != "Idle") return;
     engine::Time::setTimeScale(*timeScaleBeforePause);
 }
 

@@ -37,6 +37,9 @@ TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRid
         "expect scene Start\n"
         "wait 0.2\n"
         "expect scene desert\n"
+        // The way home is the pause window's, live once the intro sweep has flown.
+        "wait 6.2\n"
+        "tap Button_Pause\n"
         "tap Button_Menu\n"
         "frames 2\n"
         "expect scene Start\n"

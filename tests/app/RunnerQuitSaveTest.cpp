@@ -92,6 +92,8 @@ TEST_F(RunnerQuitSave, ASaveThatFailsAtQuitFailsTheRunNamingTheFileAndKeepsTheLa
                 options.dataFolder = data;
                 app::Runner runner(options, out, err);
                 runner.boot();
+                // The first frame seeds the promotion cache; the disk fills up later, in play.
+                runner.app().frame();
                 runner.app().store().setInt("PlayerMoney", 250);
                 runner.app().store().save();
                 runner.app().store().setInt("PlayerMoney", 900);

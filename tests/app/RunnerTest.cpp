@@ -142,7 +142,7 @@ TEST_F(RunnerCli, AUsersOwnFilesInTheDataFolderAreLeftAlone) {
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_EQ(content.str(), "mine");
-    EXPECT_EQ(listDir(data_), (std::set<std::string>{".write-test", "prefs.sqlite"}));
+    EXPECT_EQ(listDir(data_), (std::set<std::string>{".write-test", "Cache", "prefs.sqlite"}));
 }
 
 TEST_F(RunnerCli, ASaveThatIsNotARegularFileIsRefusedAtOnce) {
@@ -183,7 +183,7 @@ TEST_F(RunnerCli, RunnersStartedTogetherOnAFreshFolderShareOneSave) {
         }
         ASSERT_TRUE(fs::is_regular_file(folder / "prefs.sqlite"));
         EXPECT_NO_THROW(engine::KeyValueStore::openFile(folder / "prefs.sqlite"));
-        EXPECT_EQ(listDir(folder), std::set<std::string>{"prefs.sqlite"});
+        EXPECT_EQ(listDir(folder), (std::set<std::string>{"Cache", "prefs.sqlite"}));
     }
 }
 

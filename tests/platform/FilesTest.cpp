@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PlatformFixture.h"
@@ -56,6 +58,39 @@ TEST_F(FilesTest, AssetsAreReadOnlyAndNothingOutsideTheTwoFoldersIsTouched) {
     EXPECT_FALSE(files.makeFolder(root_ / "elsewhere"));
     EXPECT_EQ(files.read(root_ / "outside.txt"), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(root_ / "elsewhere"));
+}
+
+TEST_F(FilesTest, APathIsInsideAFolderOnlyWithEveryLinkAlongItFollowed) {
+    namespace fs = std::filesystem;
+    const auto& files = platform::files();
+    const fs::path cache = data_ / "Cache";
+    fs::create_directories(cache / "Texture");
+    std::ofstream(root_ / "outside.txt") << "secret";
+    std::ofstream(cache / "plain.txt") << "mine";
+    fs::create_symlink(root_ / "outside.txt", cache / "to-outside.txt");
+    fs::create_symlink(cache / "plain.txt", cache / "to-inside.txt");
+    fs::create_symlink(root_, cache / "Escape");
+    fs::create_symlink(root_ / "missing.txt", cache / "dangling.txt");
+    fs::create_directories(data_ / "Elsewhere");
+    fs::create_symlink(data_ / "Elsewhere", data_ / "LinkedCache");
+
+    struct Case {
+        fs::path path, folder;
+        bool inside;
+    };
+    const Case cases[] = {
+        {cache / "plain.txt", cache, true},
+        {cache / "not-yet.txt", cache, true},
+        {cache / "Texture" / "new.png", cache, true},
+        {cache / "to-inside.txt", cache, true},
+        {cache / "to-outside.txt", cache, false},
+        {cache / "dangling.txt", cache, false},
+        {cache / "Escape" / "outside.txt", cache, false},
+        {cache / ".." / "prefs.sqlite", cache, false},
+        {data_ / "LinkedCache" / "a.txt", data_ / "LinkedCache", true},   // still within the data folder
+        {cache / "plain.txt", root_, false},                             // a folder outside both
+    };
+    for (const Case& c : cases) EXPECT_EQ(files.resolvesInside(c.path, c.folder), c.inside) << c.path;
 }
 
 TEST(FilesWithoutDataFolder, DataPathsReadAsNothing) {

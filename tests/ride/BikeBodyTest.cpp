@@ -101,7 +101,12 @@ TEST(BikeBody, TheForwardRayKillsOnAGangsterWhateverTheShield) {
 
 TEST(BikeBody, TheBarrelSlowsTheGameForAQuarterSecond) {
     Ride ride;
-    ASSERT_TRUE(ride.sim().runUntil([] { return engine::Time::timeScale() < 1.f; }, 30.f));
+    ride.untilIntroEnds();
+    // One of the level's burning barrels, put on the bike's line.
+    engine::Object* barrel = engine::find("fireBarrel");
+    ASSERT_NE(barrel, nullptr);
+    barrel->transform().setPosition({ride.x(), 0.f, ride.z() + 15.f});
+    ASSERT_TRUE(ride.sim().runUntil([] { return engine::Time::timeScale() < 1.f; }, 3.f));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.004f);
     EXPECT_EQ(ride.rider().attackCount, 1);
@@ -110,9 +115,14 @@ TEST(BikeBody, TheBarrelSlowsTheGameForAQuarterSecond) {
     EXPECT_NEAR(engine::Time::time() - slowed, 0.25f, 0.02f);
 }
 
-// The desert's ramp: its trigger and its deck both start a flyover; only one starts.
+// The ramp level's first ramp: its trigger and its deck both start a flyover; only one starts.
 TEST(BikeBody, TheRampStartsOneFlyoverAtThreeTenthsForOnePointOneFiveSeconds) {
-    Ride ride;
+    Ride ride({{"levels", 3}});
+    ride.sim().frames(1);
+    // Only that ramp on an empty road.
+    engine::find("hurdles2")->setActive(false);
+    engine::Object& ramps = *engine::find("Ramps");
+    for (std::size_t i = 1; i < ramps.children().size(); ++i) ramps.children()[i]->setActive(false);
     ASSERT_TRUE(ride.sim().runUntil([&] { return engine::Time::timeScale() == 0.3f; }, 40.f));
     const float started = engine::Time::time();
     EXPECT_TRUE(ride.bike().flyoverStart);
@@ -124,7 +134,7 @@ TEST(BikeBody, TheRampStartsOneFlyoverAtThreeTenthsForOnePointOneFiveSeconds) {
     EXPECT_NEAR(engine::Time::time() - started, 1.15f, 0.02f);
     EXPECT_FALSE(ride.bike().flyoverStart);
     EXPECT_EQ(PhycamViews::counter, 2);
-    ride.sim().frames(120);
+    ride.sim().frames(60);
     int flyovers = 0;
     for (const auto& line : engine::Log::lines()) flyovers += line.find("flyover at speed") != std::string::npos;
     EXPECT_EQ(flyovers, 1);

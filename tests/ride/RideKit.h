@@ -13,12 +13,16 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/store/KeyValueStore.h"
+#include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
 #include "ride/camera/PhycamViews.h"
 #include "ride/camera/camFollow.h"
+#include "platform/Platform.h"
+#include "ride/level/desertTrack.h"
 #include "ride/level/endlessmodeGraphics.h"
+#include "services/ads/AdSourcesManager.h"
 #include "support/Sim.h"
 
 namespace ridekit {
@@ -57,6 +61,22 @@ public:
     engine::WheelCollider& rearWheel() { return *bike().wheel_r; }
     float x() { return bikeObject().transform().position().x; }
     float z() { return bikeObject().transform().position().z; }
+    endlessmodeGraphics& canvas() { return *endlessmodeGraphics::instance; }
+    desertTrack& finish() { return *bikeObject().getComponent<desertTrack>(); }
+    // Puts the bike `metres` from the start line, in its lane.
+    void ridden(float metres) {
+        const glm::vec3 at = bikeObject().transform().position();
+        bikeObject().transform().setPosition({at.x, at.y, -900.f + metres});
+    }
+    // Whether the ad network has a rewarded video now; the facade hears it on the next frame.
+    void video(bool ready) {
+        platform::headlessAds().setVideoFill(std::nullopt, std::nullopt);
+        platform::headlessAds().setVideoReady(ready);
+        sim_.frames(1);
+        ASSERT_TRUE(sim_.runUntil([ready] { return AdSourcesManager::instance && AdSourcesManager::instance->rewardVideoLoaded == ready; }, 0.5f));
+    }
+    bool shown(const engine::Ref<engine::Object>& o) const { return o && o->activeInHierarchy(); }
+    int money() { return sim_.store().getInt("PlayerMoney", 0); }
 
     // Frames until the intro sweep has handed over to the main camera.
     void untilIntroEnds() {

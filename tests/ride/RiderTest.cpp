@@ -102,7 +102,7 @@ TEST(Rider, AFatalCrashThrowsTheRiderAndOffersARevivalOneAndAHalfGameSecondsLate
     ASSERT_TRUE(ride.sim().runUntil([] { return endlessmodeGraphics::gameMode == "Revival"; }, 10.f));
     EXPECT_NEAR(engine::Time::time() - died, 1.5f, 0.01f);
     EXPECT_GT(bone.transform().position().z, thrownAt + 1.f);
-    EXPECT_TRUE(ride.sim().logged("revive offer"));
+    EXPECT_TRUE(endlessmodeGraphics::instance->canvas->activeSelf()) << "the revive screen";
     EXPECT_EQ(endlessmodeGraphics::instance->chances, 2);
     // A second death in the same life is ignored.
     ride.rider().carCrash();
@@ -245,7 +245,7 @@ TEST(Rider, TimeOverBrakesThenEndsTheGame) {
     const float at = engine::Time::time();
     ASSERT_TRUE(ride.sim().runUntil([] { return endlessmodeGraphics::gameMode == "GameOver"; }, 3.f));
     EXPECT_NEAR(engine::Time::time() - at, 1.2f, 0.05f);
-    EXPECT_TRUE(ride.sim().logged("game over"));
+    EXPECT_TRUE(endlessmodeGraphics::instance->gameOverPanel->activeSelf());
 }
 
 // The speed-up after a hit never restarts a game that something stopped.

@@ -12,6 +12,7 @@
 #include "ride/bike/position_ramp.h"
 #include "ride/camera/cameraShake.h"
 #include "ride/camera/startAnimation.h"
+#include "ride/track/rampManagment.h"
 #include "scenes/ride/RiderModels.h"
 #include "tests/ride/RideKit.h"
 
@@ -97,14 +98,24 @@ TEST(DesertRideScene, CamerasInterfaceAndObstacles) {
     EXPECT_NE(graphics->findDeep("Joystick")->getComponent<engine::Joystick>(), nullptr);
     EXPECT_TRUE(ride.steering().sal);
 
-    engine::Object* barrel = engine::find("Barrel");
-    ASSERT_NE(barrel, nullptr);
-    EXPECT_EQ(barrel->tag(), "barrel");
-    engine::Object* ramp = engine::find("Ramp");
-    ASSERT_NE(ramp, nullptr);
-    EXPECT_EQ(ramp->findDeep("rampStart")->tag(), "rampStart");
-    EXPECT_TRUE(ramp->findDeep("rampStart")->getComponent<engine::Collider>()->isTrigger());
-    EXPECT_NE(ramp->getComponentInChildren<position_ramp>(), nullptr);
+    // The ramps (hidden off the ramp level): a top object named for them, each with its start
+    // trigger and its marker.
+    const auto* rampBuilder = engine::findObjectOfType<rampManagment>();
+    ASSERT_NE(rampBuilder, nullptr);
+    engine::Object* ramps = rampBuilder->hurdlesParent.get();
+    ASSERT_NE(ramps, nullptr);
+    EXPECT_NE(ramps->name().find("Ramp"), std::string::npos);
+    EXPECT_FALSE(ramps->activeSelf());
+    for (const auto& ramp : ramps->children()) {
+        EXPECT_NE(ramp->name().find("Ramp"), std::string::npos);
+        EXPECT_EQ(ramp->findDeep("rampStart")->tag(), "rampStart");
+        EXPECT_TRUE(ramp->findDeep("rampStart")->getComponent<engine::Collider>()->isTrigger());
+        EXPECT_NE(ramp->getComponentInChildren<position_ramp>(true), nullptr);
+    }
+    engine::Object* finish = engine::find("FinishLine");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_NE(finish->tag().find("Finish"), std::string::npos);
+    EXPECT_TRUE(finish->getComponent<engine::Collider>()->isTrigger());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "services/promotion/PromotionGameManager.h"
 #include "support/Sim.h"
 
 namespace {
@@ -42,8 +43,8 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
                               "Track_desert", "Track_town", "Track_port", "Track_canyon"})
         notice.insert(under);
     const std::set<std::string> underTheReel = {"Button_Play", "Button_FreeCoins"};
-    const std::set<std::string> underTheStore = {"Button_Spin", "Button_StoreBundle", "Button_RateUs",
-                                                 "Button_Play", "ButtonRate", "Button_FreeCoins"};
+    const std::set<std::string> underTheStore = {"Button_Spin",  "Button_StoreBundle", "Button_RateUs",   "Button_Play",
+                                                 "ButtonRate",   "Button_FreeCoins",   "AdsPromotionIcon"};
     struct Case {
         const char* state;
         std::vector<std::string> taps;
@@ -63,6 +64,14 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
     for (const Case& c : cases) {
         sim::SimOptions options;
         sim::Sim sim{std::move(options)};
+        // One of our other games, so the lobby's promotion icon is live.
+        auto& promotion = sim::spawnWith<PromotionGameManager>("PromotionGameManager");
+        sim.frames(1);
+        CommonPromotionGameInfo other;
+        other.gameName = "Other";
+        other.commonGamePackageId = "com.example.other";
+        other.commonGameIconTexture.name = "sky_kite";
+        promotion._commonPromotionGameList.push_back(other);
         platform::headlessAds().setVideoReady(true);
         sim.store().setInt("PlayerMoney", 1000);
         for (int n = 1; n <= 16; ++n) sim.store().setString("level" + std::to_string(n) + "Unlocked", n == 1 || n == 16 ? "true" : "false");

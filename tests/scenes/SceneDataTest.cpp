@@ -22,6 +22,7 @@
 #include "framework/windows/GameUIRoot.h"
 #include "framework/windows/UIAdaptation.h"
 #include "framework/windows/UIMainController.h"
+#include "ride/bike/tiltControl.h"
 #include "support/Sim.h"
 
 namespace {
@@ -89,8 +90,9 @@ TEST(SceneData, TheLobbyReachedFromAStoppedRideRunsAgainAndLeadsBackIntoARide) {
     sim::SimOptions options;
     options.scene = "desert";
     sim::Sim sim{std::move(options)};
-    sim.frames(2);
-    engine::Time::setTimeScale(0.f);  // as a pause does
+    ASSERT_TRUE(sim.runUntil([] { return tiltControl::startTiltAfterCam; }, 10.f));
+    ASSERT_TRUE(sim.tap("Button_Pause"));
+    ASSERT_EQ(engine::Time::timeScale(), 0.f);
     ASSERT_TRUE(sim.tap("Button_Menu"));
     sim.frames(2);
     ASSERT_EQ(sim.scene(), "Start");
@@ -114,8 +116,10 @@ TEST(SceneData, TheRideOpensWithAnAmbientClipAndPlaysAnotherEveryThirtySecondsAn
     EXPECT_EQ(ambientPlays(), 1);
     sim.seconds(30.5f);
     EXPECT_EQ(ambientPlays(), 2);
+    // The level canvas clicks on its own source, once a press.
+    ASSERT_TRUE(sim.tap("Button_Pause"));
     ASSERT_TRUE(sim.tap("Button_Retry"));
-    EXPECT_EQ(engine::AudioSystem::get().count("Sound_Button"), 1);
+    EXPECT_EQ(engine::AudioSystem::get().count("Sound_Button"), 2);
 }
 
 }  // namespace

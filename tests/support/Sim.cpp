@@ -17,7 +17,8 @@ Sim::Sim(SimOptions options) {
     engine::AppOptions app;
     app.seed = options.seed;
     app.store = std::move(options.store);
-    app.assetsFolder = BIKEGAME_SOURCE_ASSETS;
+    app.dataFolder = std::move(options.dataFolder);
+    app.assetsFolder = options.assetsFolder.empty() ? std::filesystem::path(BIKEGAME_SOURCE_ASSETS) : std::move(options.assetsFolder);
     app_ = std::make_unique<engine::App>(std::move(app));
     if (!options.scene.empty()) load(options.scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The test harness: a fresh App with an in-memory store and a fixed seed, driven frame by frame.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct SimOptions {
     std::uint32_t seed = 7;
     std::unique_ptr<engine::KeyValueStore> store;  // in memory when empty
     std::string scene;                              // loaded at once when set
+    std::filesystem::path dataFolder;               // none when empty
+    std::filesystem::path assetsFolder;             // the source tree's assets when empty
 };
 
 class Sim {

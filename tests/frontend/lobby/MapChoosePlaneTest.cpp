@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/events/EventStringEnum.h"
+#include "framework/loading/LoadingScenesManager.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/startup/LoadingOnces.h"
 #include "framework/startup/bikeSelection.h"
@@ -423,7 +424,8 @@ TEST(LobbyWindow, BackFromARideToGoOnOrRetryItOpensOnTheLevelPanelAndOtherwiseAt
         LoadingOnces& flags = root();
         flags.isToNextLevel = c.toNext;
         flags.isRetryCurrentLevel = c.retry;
-        ASSERT_TRUE(sim.tap("Button_Menu"));
+        // The way every ending of a ride goes back, with the flags it left.
+        LoadingScenesManager::GetInstance().LoadStartScene();
         sim.frames(2);
         ASSERT_EQ(sim.scene(), "Start");
         EXPECT_EQ(sim.shown("MapLevelScr"), c.panel);

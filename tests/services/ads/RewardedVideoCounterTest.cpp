@@ -185,9 +185,6 @@ class OfferStandIn : public BuyTriedWeaponController {
 public:
     std::vector<std::string> told;
     void SetWeaponOwned(const std::string& weaponName) override { told.push_back(weaponName); }
-
-private:
-    void onCreate() override { Instance = this; }
 };
 
 TEST(RewardedVideoCounter, TheTriedWeaponOfferHearsWhenAVideoUnlocksItsWeapon) {

@@ -1,0 +1,127 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "ride/bike/heavyBikeTurns.h"
+#include "ride/bike/tiltControl.h"
+#include "ride/level/endlessmodeGraphics.h"
+#include "ride/track/barrierFlew.h"
+
+namespace app {
+namespace {
+// The offers that stop a ride, each with the button that says no.
+constexpr std::pair<const char*, const char*> kOffers[] = {
+    {"tryWeaponPanel", "Button_CloseTryWeapon"},
+    {"cashBundlePanel", "Button_CloseCashBundle"},
+    {"timeSlowPanel", "Button_CloseTimerBundle"},
+};
+
+// Half the bike's width, and room to spare on either side of it.
+constexpr float kBikeHalfWidth = 0.2f;
+constexpr float kSideMargin = 0.12f;
+// An obstacle just beside the bike still counts until it is this far behind.
+constexpr float kBehind = 1.5f;
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// What the bike's own rules make an obstacle of: a hit, a slow-down or the end of a life.
+bool isObstacleTag(const std::string& tag) {
+    return tag == "barrel" || tag == "car" || tag == "newLevelHurdle" || tag == "Mine" || tag == "smallMine" ||
+           tag == "rocket" || contains(tag, "hurdle") || contains(tag, "chowkCar") || contains(tag, "Gangster") ||
+           contains(tag, "gangsterAttack");
+}
+
+bool live(const engine::Object& o) { return o.activeInHierarchy(); }
+}  // namespace
+
+void Autopilot::declineOffers(engine::App& app) const {
+    for (const auto& [panel, no] : kOffers)
+        if (engine::Object* shown = engine::find(panel); shown && live(*shown)) app.tap(no);
+}
+
+void Autopilot::collectHazards() {
+    hazards_.clear();
+    for (engine::Object* o : engine::allLiveObjects()) {
+        if (const auto* barrier = o->getComponent<barrierFlew>()) {
+            hazards_.push_back({o, barrier->kReach});
+            continue;
+        }
+        if (o->getComponent<engine::Collider>() && isObstacleTag(o->tag())) hazards_.push_back({o, 0.f});
+    }
+    collected_ = true;
+}
+
+float Autopilot::clearAhead(float lane, float bikeZ) const {
+    float nearest = kLookAhead;
+    const float left = lane - kBikeHalfWidth - kSideMargin, right = lane + kBikeHalfWidth + kSideMargin;
+    for (const Hazard& h : hazards_) {
+        const engine::Object* o = h.object.get();
+        if (!o || !live(*o)) continue;
+        if (h.reach > 0.f) {
+            const auto* barrier = o->getComponent<barrierFlew>();
+            if (!barrier || !barrier->forceonce) continue;
+            const glm::vec3 at = o->transform().position();
+            const float ahead = at.z - bikeZ;
+            if (ahead < -kBehind || ahead > kLookAhead) continue;
+            if (std::abs(at.x - lane) <= h.reach + kSideMargin) nearest = std::min(nearest, std::max(ahead, 0.f));
+            continue;
+        }
+        const auto* collider = o->getComponent<engine::Collider>();
+        if (!collider || !collider->enabled()) continue;
+        const engine::Bounds b = collider->bounds();
+        if (b.max.x < b.min.x) continue;  // not in the physics yet
+        const float ahead = b.min.z - bikeZ;
+        if (b.max.z - bikeZ < -kBehind || ahead > kLookAhead) continue;
+        if (b.max.x >= left && b.min.x <= right) nearest = std::min(nearest, std::max(ahead, 0.f));
+    }
+    return nearest;
+}
+
+float Autopilot::chooseLane(float bikeX, float bikeZ) {
+    // The lane held stays while it is clear, so the bike does not weave.
+    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead) return target_;
+    float best = kLanes[0], bestClear = -1.f, bestGap = std::numeric_limits<float>::max();
+    for (const float lane : kLanes) {
+        const float clear = clearAhead(lane, bikeZ);
+        const float gap = std::abs(lane - bikeX);
+        const bool clearAll = clear >= kLookAhead;
+        const bool better = clearAll ? (bestClear < kLookAhead || gap < bestGap) : clear > bestClear;
+        if (better) {
+            best = lane;
+            bestClear = clear;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void Autopilot::steer(const heavyBikeTurns& bike, float target) const {
+    // The steering moves its step times the speed a frame; within half a step of the lane, hold still.
+    const auto* steering = bike.getComponent<tiltControl>();
+    const float step = (steering ? steering->tiltSpeed : 0.f) * std::max(heavyBikeTurns::speed_now, 1.f);
+    const float bikeX = bike.transform().position().x;
+    const float hold = std::max(0.05f, step / 2.f + 0.01f);
+    const float off = target - bikeX;
+    engine::Input::setTilt(std::abs(off) <= hold ? 0.f : (off > 0.f ? 1.f : -1.f));
+}
+
+void Autopilot::step(engine::App& app) {
+    declineOffers(app);
+    const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
+    if (!bike || !tiltControl::startTiltAfterCam || endlessmodeGraphics::gameMode != "Idle") {
+        engine::Input::setTilt(0.f);
+        return;
+    }
+    if (!collected_) collectHazards();
+    const glm::vec3 at = bike->transform().position();
+    target_ = chooseLane(at.x, at.z);
+    steer(*bike, target_);
+}
+
+}  // namespace app

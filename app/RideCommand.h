@@ -1,0 +1,26 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class Runner;
+
+struct RideOptions {
+    int level = 1;                // the real level, 1 to 16
+    std::string track = "beach";  // the track it belongs to
+    double maxSeconds = 600.0;    // game seconds of riding before the ride counts as stuck
+};
+
+// Reads the ride command's arguments; a message saying what is wrong when they are not usable.
+std::optional<std::string> readRideOptions(const std::string& level, const std::string& track,
+                                           const std::string& maxSeconds, RideOptions& options);
+
+// Rides the level from the booted game to its ending, as a player would: it selects the level,
+// enters the ride by the lobby's play button and lets the autopilot ride. Prints one line:
+//   cleared|over level G real R distance D m coins C time T s frames F
+// and quits, saving; exit 0. Still riding after the limit: "stuck in <state> ..." and exit 1.
+int runRide(Runner& runner, const RideOptions& options, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,159 @@
+// `bikegame ride`: a level ridden to its end by the autopilot through the real binary, what the
+// save holds afterwards, and a ride picked up again by a player's script.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+using Result = sim::ProcessResult;
+using RideCommand = sim::RunnerProcess;
+
+struct Outcome {
+    std::string ending;
+    int global = 0, real = 0;
+    double distance = 0.0;
+    long long coins = 0;
+    double seconds = 0.0;
+    long long frames = 0;
+};
+
+// The ride's one line; fails the test when it is not there.
+Outcome outcomeOf(const Result& r) {
+    static const std::regex line(
+        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) time (\d+\.\d\d) s frames (\d+)\n)");
+    std::smatch m;
+    Outcome o;
+    EXPECT_TRUE(std::regex_search(r.out, m, line)) << r.output;
+    if (m.empty()) return o;
+    o.ending = m[1];
+    o.global = std::stoi(m[2]);
+    o.real = std::stoi(m[3]);
+    o.distance = std::stod(m[4]);
+    o.coins = std::stoll(m[5]);
+    o.seconds = std::stod(m[6]);
+    o.frames = std::stoll(m[7]);
+    return o;
+}
+
+bool has(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
+
+long long distanceCoins(double metres) { return std::llround(metres / 10.0); }
+
+TEST_F(RideCommand, TheFirstLevelFromAFreshFolderIsClearedPaidAndUnlocksTheNext) {
+    const Result r = run("ride --level 1");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_EQ(o.ending, "cleared");
+    EXPECT_EQ(o.global, 1);
+    EXPECT_EQ(o.real, 1);
+    EXPECT_GE(o.distance, 601.0);
+    EXPECT_EQ(o.coins, distanceCoins(o.distance)) << "one coin per ten metres, nothing picked up";
+    EXPECT_GT(o.seconds, 6.0);
+    EXPECT_GT(o.frames, 60 * 6);
+    const Result store = run("store");
+    for (const std::string& kept : {std::string("level2Unlocked string true"), std::string("TrackbeachUnlocked int 1"),
+                                    std::string("SelectedTrack string beach"),
+                                    "PlayerMoney int " + std::to_string(o.coins)})
+        EXPECT_TRUE(has(store, kept)) << kept << "\n" << store.output;
+    EXPECT_FALSE(has(r, "log error")) << r.output;
+}
+
+TEST_F(RideCommand, TheLastLevelOfAllPaysItsBonusAndUnlocksNothingBeyond) {
+    const Result r = run("ride --level 16 --track canyon");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_EQ(o.ending, "cleared");
+    EXPECT_EQ(o.global, 96);
+    EXPECT_EQ(o.coins, 35000 + distanceCoins(o.distance));
+    const Result store = run("store");
+    EXPECT_FALSE(has(store, "level97Unlocked")) << store.output;
+    EXPECT_TRUE(has(store, "SelectedTrack string canyon")) << store.output;
+}
+
+TEST_F(RideCommand, TheJeepLevelWithoutTheJeepDestroyedIsOverAndUnlocksNothing) {
+    const Result r = run("ride --level 8");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_EQ(o.ending, "over");
+    EXPECT_GT(o.distance, 1100.0) << "it reached the finish";
+    EXPECT_EQ(o.coins, distanceCoins(o.distance)) << "the distance coins are saved all the same";
+    EXPECT_FALSE(has(run("store"), "level9Unlocked"));
+}
+
+TEST_F(RideCommand, ARideStillGoingAtItsLimitIsStuck) {
+    const Result r = run("ride --level 2 --max-seconds 5");
+    EXPECT_EQ(r.code, 1) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_EQ(o.ending, "stuck in Idle");
+    EXPECT_GE(o.seconds, 5.0);
+    EXPECT_LT(o.seconds, 5.1);
+}
+
+TEST_F(RideCommand, BadArgumentsSayWhatIsWrongAndTouchNoSave) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"ride", "--level is required"},
+        {"ride --level 0", "--level: expected the level of a track, 1 to 16"},
+        {"ride --level 17", "--level: expected the level of a track, 1 to 16"},
+        {"ride --level two", "--level: expected the level of a track, 1 to 16"},
+        {"ride --level 3 --track mars", "--track: expected one of beach, city, desert, town, port, canyon"},
+        {"ride --level 3 --max-seconds 0", "--max-seconds: expected a number of game seconds above 0, at most 3600"},
+        {"ride --level 3 --max-seconds 4000", "--max-seconds"},
+        {"ride --level 3 --max-seconds nan", "--max-seconds"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
+        EXPECT_TRUE(has(r, c.says)) << c.args << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(data_ / "prefs.sqlite")) << c.args;
+    }
+}
+
+TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAndPauseWindow) {
+    ASSERT_EQ(run("ride --level 7").code, 0);
+    const Result r = play(
+        "wait 6\n"
+        "tap Button_Play\n"
+        "tap Button_Play\n"
+        "wait 5.3\n"
+        "expect scene desert\n"
+        "wait 0.2\n"
+        "expect text Text_Message Destroy the Jeep with Gun\n"
+        "tap Button_Pause\n"  // in the intro sweep: nothing
+        "show\n"
+        "wait 6\n"
+        "tap Button_Pause\n"
+        "show\n"
+        "tap Button_Pause\n"
+        "show\n"
+        "tap Button_Pause\n"
+        "tap Button_Menu\n"
+        "frames 2\n"
+        "expect scene Start\n");
+    ASSERT_EQ(r.code, 0) << r.output;
+    // The three screens, each up to its ride block's last line.
+    std::vector<std::string> screens;
+    for (std::size_t at = r.out.find("scene: desert"); at != std::string::npos; at = r.out.find("scene: desert", at + 1))
+        screens.push_back(r.out.substr(at, r.out.find("hits ", at) - at));
+    ASSERT_EQ(screens.size(), 3u) << r.output;
+    EXPECT_NE(screens[0].find("button shieldBtn (can press)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("level state \"Idle\""), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Button_Resume"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("level state \"Pause\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("time scale 0,"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("button Button_Resume (can press)"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("level state \"Idle\""), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("time scale 1,"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("Button_Resume"), std::string::npos) << screens[2];
+}
+
+}  // namespace
