@@ -210,6 +210,19 @@ TEST(ItemPanel, EachBikeWearsItsOwnOfTheSharedPaint) {
     }
 }
 
+TEST(ItemPanel, AStoredPaintOrShirtWithoutItsButtonMarksNothing) {
+    GarageSim sim;
+    sim.openGarage({{"bikeColor", "pink"}, {"shirtColor", "shirt42"}});
+    const weaponHandler& panel = *weaponHandler::Instance;
+    for (const auto* bar : {&panel.heavybikeBarImage, &panel.bikerBarImage})
+        for (const auto& image : *bar) EXPECT_EQ(image->color(), panel.white);
+    EXPECT_NE(sim.showcase().find("bike heavyyellow, rider shirt1,"), std::string::npos) << sim.showcase();
+    // A known one is marked.
+    sim.store().setString("shirtColor", "shirt2");
+    weaponHandler::Instance->bikerbarColor(weaponHandler::Instance->bikerBarImage);
+    EXPECT_EQ(panel.bikerBarImage[1]->color(), panel.green);
+}
+
 TEST(ItemPanel, LocksShowExactlyWhileTheirItemsAreNotOwnedAndTheFreeItemsAreAlwaysOwned) {
     GarageSim sim;
     sim.set({{"yellowPurchased", "false"}, {"shirt1Purchased", "no"}, {"pistolPurchased", "false"},
