@@ -6,12 +6,12 @@
 #include "engine/media/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "frontend/garage/ClassicBikeEquipmentController.h"
-#include "frontend/garage/ClassicBikeTallRiderEquipmentController.h"
-#include "frontend/garage/EquipmentController.h"
+#include "frontend/garage/dressers/ClassicBikeEquipmentController.h"
+#include "frontend/garage/dressers/ClassicBikeTallRiderEquipmentController.h"
+#include "frontend/garage/dressers/EquipmentController.h"
 #include "frontend/garage/GarageManager.h"
-#include "frontend/garage/SuperBikeEquipmentController.h"
-#include "frontend/garage/SuperBikeFatRiderEquipmentController.h"
+#include "frontend/garage/dressers/SuperBikeEquipmentController.h"
+#include "frontend/garage/dressers/SuperBikeFatRiderEquipmentController.h"
 #include "scenes/GarageItems.h"
 
 namespace scenes {

@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/media/Animation.h"
 #include "framework/save/ArchiveData.h"
-#include "frontend/garage/EquipmentParts.h"
+#include "frontend/garage/dressers/EquipmentParts.h"
 
 engine::Ref<GarageManager> GarageManager::instance;
 int GarageManager::bikeNum = 2;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "frontend/garage/ClassicBikeEquipmentController.h"
+#include "frontend/garage/dressers/ClassicBikeEquipmentController.h"
 #include "frontend/garage/GarageHarness.h"
-#include "frontend/garage/SuperBikeEquipmentController.h"
+#include "frontend/garage/dressers/SuperBikeEquipmentController.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "framework/windows/UIMainController.h"
 #include "frontend/garage/GarageHarness.h"
-#include "frontend/garage/EquipmentParts.h"
+#include "frontend/garage/dressers/EquipmentParts.h"
 #include "frontend/garage/ShopCameraRotate.h"
 #include "frontend/garage/storeBtnHandlers.h"
 

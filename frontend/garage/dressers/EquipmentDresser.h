@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "frontend/garage/EquipmentParts.h"
+#include "frontend/garage/dressers/EquipmentParts.h"
 
 // A dresser on one model family: it keeps its own static instance and dresses its model from the
 // equip keys whenever the model is enabled; the garage tabs call it with the outfit previewed.

@@ -1,4 +1,4 @@
-#include "frontend/garage/ClassicBikeTallRiderEquipmentController.h"
+#include "frontend/garage/dressers/ClassicBikeTallRiderEquipmentController.h"
 
 #include "engine/core/Statics.h"
 

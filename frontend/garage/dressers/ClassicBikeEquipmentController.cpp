@@ -1,4 +1,4 @@
-#include "frontend/garage/ClassicBikeEquipmentController.h"
+#include "frontend/garage/dressers/ClassicBikeEquipmentController.h"
 
 #include "engine/core/Statics.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frontend/garage/EquipmentDresser.h"
+#include "frontend/garage/dressers/EquipmentDresser.h"
 
 // The dresser of the Super Bike with the fat rider; its paints are named "heavy" + the paint.
 class SuperBikeFatRiderEquipmentController : public EquipmentDresser<SuperBikeFatRiderEquipmentController> {

@@ -1,4 +1,4 @@
-#include "frontend/garage/SuperBikeFatRiderEquipmentController.h"
+#include "frontend/garage/dressers/SuperBikeFatRiderEquipmentController.h"
 
 #include "engine/core/Statics.h"
 

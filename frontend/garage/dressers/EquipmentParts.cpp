@@ -1,4 +1,4 @@
-#include "frontend/garage/EquipmentParts.h"
+#include "frontend/garage/dressers/EquipmentParts.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"

@@ -1,4 +1,4 @@
-#include "frontend/garage/SuperBikeEquipmentController.h"
+#include "frontend/garage/dressers/SuperBikeEquipmentController.h"
 
 #include "engine/core/Statics.h"
 
