@@ -159,10 +159,11 @@ TEST_F(StartUp, BootingToTheLobbyWritesNothingButTheLobbysFirstRunValues) {
     ASSERT_EQ(sim.scene(), "Start");
     std::vector<std::string> keys;
     for (const engine::StoreEntry& entry : sim.store().entries()) keys.push_back(entry.key);
-    // The lobby's counters, equipment, selected track and avatar; nothing of the start-up's own.
+    // The lobby's counters, equipment, bike ownership, selected track and avatar; nothing of the
+    // start-up's own.
     EXPECT_EQ(keys, (std::vector<std::string>{"SelectedTrack", "SelfHeadIndex", "Tickets", "ammos", "batSelect",
                                               "bikeColor", "boosts", "helmets", "missile", "pistolSelect", "shields",
-                                              "shirtColor", "timers"}));
+                                              "shirtColor", "timers", "weapon"}));
 }
 
 }  // namespace
