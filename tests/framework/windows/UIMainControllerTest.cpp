@@ -97,18 +97,18 @@ TEST_F(WindowStack, PushingATypeAlreadyOnTheStackReturnsToIt) {
 }
 
 TEST_F(WindowStack, ClearHidesTheFrontAndBackWindows) {
-    stack().Push(UIType::ShopPlane);
     stack().Push(UIType::GameMenu);
+    stack().Push(UIType::StartGame);
     notes();
     stack().Clear();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "ShopPlane: OnWindwoDisable"}));
-    EXPECT_FALSE(shown(UIType::ShopPlane));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "GameMenu: OnWindwoDisable"}));
     EXPECT_FALSE(shown(UIType::GameMenu));
+    EXPECT_FALSE(shown(UIType::StartGame));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     // The stack works on after a clear.
-    stack().Push(UIType::ShopPlane);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"ShopPlane: OnWindowEnable"}));
-    EXPECT_TRUE(shown(UIType::ShopPlane));
+    stack().Push(UIType::GameMenu);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowEnable"}));
+    EXPECT_TRUE(shown(UIType::GameMenu));
 }
 
 TEST_F(WindowStack, ReplaceSwapsTheTopWindow) {

@@ -152,15 +152,6 @@ TEST(LobbyWindow, ItStartsTheMenuMusicHalfASecondAfterOpeningAtFullVolume) {
     EXPECT_FLOAT_EQ(GameConfig::realScreenWidth, 1334.f);
 }
 
-class SalesTabStandIn : public storeBtnHandlers {
-public:
-    int opened = 0;
-    void OnClickSalesBtn() override { ++opened; }
-
-private:
-    void onCreate() override { Instance = this; }
-};
-
 TEST(LobbyWindow, RateOpensTheStorePageOrThePromptAndOffersOpenTheShopOnItsSalesTab) {
     LobbySim sim;
     sim.open();
@@ -169,13 +160,14 @@ TEST(LobbyWindow, RateOpensTheStorePageOrThePromptAndOffersOpenTheShopOnItsSales
     ASSERT_TRUE(sim.tap("Button_RateUs"));
     EXPECT_TRUE(platform::headlessRating().showing());
 
-    auto& sales = sim::spawnWith<SalesTabStandIn>("StoreTabs");
     ASSERT_TRUE(sim.tap("Button_SpecialOffer"));
     EXPECT_EQ(stack().Stack(), std::vector<UIType>{UIType::ShopPlane});
     EXPECT_EQ(viewpoint(), "shop");
-    EXPECT_EQ(sales.opened, 0);
+    ASSERT_TRUE(storeBtnHandlers::Instance);
+    EXPECT_EQ(storeBtnHandlers::Instance->characteristicNumber, 1);
     sim.seconds(0.1f);
-    EXPECT_EQ(sales.opened, 1);
+    EXPECT_EQ(storeBtnHandlers::Instance->characteristicNumber, 7);
+    EXPECT_TRUE(sim.shown("salesPanel"));
 }
 
 TEST(LobbyWindow, TheBackButtonLeadsHomeOnlyFromTheBikeCatalogue) {
