@@ -22,6 +22,7 @@
 #include "frontend/LobbyHarness.h"
 #include "ride/level/SimpleHUD.h"
 #include "ride/weather/WeatherSwitch.h"
+#include "scenes/BikeCatalogue.h"
 #include "scenes/WindowsWidgets.h"
 
 namespace {
@@ -247,6 +248,36 @@ TEST_F(RideSettings, RetryReloadsTheRide) {
     ASSERT_TRUE(SimpleHUD::Instance);
     EXPECT_EQ(SimpleHUD::Instance->waitForRevivalTime, 8.f) << "a fresh ride";
     EXPECT_FALSE(sim.find("Setting")) << "with its settings put away";
+}
+
+TEST_F(RideSettings, RetryDuringABikeTrialNamesTheTriedBikeWhenTheCatalogueHoldsIt) {
+    struct Case {
+        bool trial;
+        int index;
+        bool catalogue;
+        const char* named;
+    };
+    const Case cases[] = {
+        {true, 1, true, "Classic Bike"},
+        {true, 2, true, "null"},  // past the catalogue's end
+        {true, -1, true, "null"},
+        {true, 1, false, "null"},
+        {false, 1, true, "null"},  // no trial
+    };
+    for (const Case& c : cases) {
+        sim.store().deleteKey("TryWeaponString");
+        if (c.catalogue) engine::spawn(scenes::bikeCatalogue());
+        if (sim.find("Setting") == nullptr) {
+            ASSERT_TRUE(sim.tap("Button_Set"));
+        }
+        GameConst& run = GameConst::GetInstance();
+        run.isTryWeapon = c.trial;
+        run.isTryWeaponIndex = c.index;
+        ASSERT_TRUE(sim.tap("Button_Reload"));
+        sim.frames(2);
+        EXPECT_EQ(sim.scene(), kRide);
+        EXPECT_EQ(sim.store().getString("TryWeaponString", "null"), c.named) << c.index << " " << c.catalogue;
+    }
 }
 
 TEST_F(RideSettings, TheLobbyButtonLeavesUnlessAnUnownedBikeIsOnTrial) {
