@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/startup/GameConfig.h"
 
 // The older flow's controller: it answers the integer events of scene buttons and the Escape key.
 // One per run: Instance finds it or makes it on an object of its own kept across scene loads, and
@@ -12,7 +13,7 @@ public:
     static inline const std::string s_LoadingScene = "Loading";
     static inline const std::string s_MenuScene = "Menu";
     static inline const std::string s_StartScene = "ab";
-    static inline const std::string s_iOSId = "1000000001";
+    static inline const std::string s_iOSId = GameConfig::s_iOSId;
     static inline const char* const kHolderName = "GameLogicContainer";
 
     static inline engine::Ref<GameLogic> _logic;
