@@ -79,7 +79,8 @@ void GameLogic::mainMenuStep() {
 }
 
 void GameLogic::onFrame() {
-    if (engine::Input::getKeyUp(engine::Key::Back)) onEscape();
+    // A second copy lives on until the end of its first frame; only the one controller answers.
+    if (_logic.is(this) && engine::Input::getKeyUp(engine::Key::Back)) onEscape();
 }
 
 void GameLogic::onEscape() {
