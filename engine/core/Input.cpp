@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 InputState& in() { return world().input; }
 
-constexpr std::array<std::pair<Key, const char*>, 15> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 16> kKeyNames{{
     {Key::Back, "back"}, {Key::Space, "space"}, {Key::Return, "return"}, {Key::Left, "left"},
     {Key::Right, "right"}, {Key::Up, "up"}, {Key::Down, "down"}, {Key::A, "a"}, {Key::D, "d"},
     {Key::S, "s"}, {Key::W, "w"}, {Key::P, "p"}, {Key::L, "l"}, {Key::F, "f"}, {Key::K, "k"},
+    {Key::T, "t"},
 }};
 }  // namespace
 

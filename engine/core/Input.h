@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F, K };
+enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F, K, T };
 
 // Cancelled: the system took the touch away (a call, too many fingers); it is gone the next frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
