@@ -56,6 +56,20 @@ std::string quoting(std::string before, const std::string& text, const std::stri
     return before;
 }
 
+// A script's TEXT, where "\\n" stands for a line break.
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
@@ -190,6 +204,10 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         if (!engine::parseKey(rest, key)) return bad(quoting("unknown key ", rest));
         engine::Input::pressKey(key);
         app_->frame();
+    } else if (action == "clock") {
+        if (!parseNumber(rest, value) || value < 0 || value > mostClockHours)
+            return bad("expected a number of hours from 0 to " + std::to_string(static_cast<int>(mostClockHours)));
+        scriptClock(value);
     } else if (action == "video") {
         if (!scriptVideo(rest)) return bad("expected: video ready or video none");
     } else if (action == "show") {
@@ -208,7 +226,7 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
             if (!object) return failed(quoting("nothing on screen is named ", parts[1]));
             const auto text = app_->textOf(*object);
             if (!text) return failed(quoting("", parts[1], " shows no text"));
-            if (*text != parts[2]) return failed(quoting("", parts[1], " shows \"" + *text + "\""));
+            if (*text != withLineBreaks(parts[2])) return failed(quoting("", parts[1], " shows " + engine::describeQuoted(*text)));
         } else if (parts[0] == "key") {
             if (parts.size() != 3) return bad("expected: expect key KEY VALUE");
             const auto entries = app_->store().entries();

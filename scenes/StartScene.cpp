@@ -3,7 +3,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/AdSources.h"
+#include "scenes/BikeCatalogue.h"
 #include "scenes/FrameworkObjects.h"
+#include "scenes/GarageShowcase.h"
+#include "scenes/LobbyCamera.h"
+#include "scenes/LobbyKillRace.h"
 #include "scenes/LobbyWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
@@ -29,9 +33,12 @@ void registerStartScene() {
         engine::Object& front = stackCanvas("UIRootFront", 1);
         engine::Object& help = stackCanvas("UIRootHelp", 2);
         addLobbyWindowStack(back, front, help);
-        // The showcase root the lobby shows and hides; its models come with the garage.
-        engine::Object& garage = engine::spawn(engine::Object::create("GarageRoot"));
+        engine::spawn(bikeCatalogue());
+        engine::spawn(lobbyCamera());
+        // The showcase root the lobby shows and hides.
+        engine::Object& garage = engine::spawn(garageRoot());
         addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
+        engine::spawn(lobbyKillRace());
     });
 }
 

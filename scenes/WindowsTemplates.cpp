@@ -8,6 +8,8 @@
 #include "framework/toasts/Tips.h"
 #include "framework/windows/UITypeName.h"
 #include "framework/windows/UIWindowPanel.h"
+#include "scenes/GarageShopPlane.h"
+#include "scenes/SettingWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
 #include "scenes/WindowsWidgets.h"
@@ -88,9 +90,10 @@ void registerWindowTemplates() {
     engine::Resources::registerTemplate("UIInterface/Common/UIWindowPanel", windowPanel);
     engine::Resources::registerTemplate("UIInterface/Common/Tips", tips);
     engine::Resources::registerTemplate("UIInterface/Loading", loadingWindow);
+    registerGarageWindow();
+    registerSettingWindow();
     const std::vector<std::pair<UIType, std::string>> titled = {
         {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
-        {UIType::ShopPlane, "Bikes"},         {UIType::Setting, "Settings"},
         {UIType::LeaderBoard, "Leaderboard"}, {UIType::SelfProfile, "Profile"},
     };
     for (const auto& [type, title] : titled)

@@ -16,6 +16,26 @@ float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * clamp01(t); }
 glm::vec3 lerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * t; }
 
+glm::vec3 slerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    t = clamp01(t);
+    const float lengthA = glm::length(a);
+    const float lengthB = glm::length(b);
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return lerpUnclamped(a, b, t);
+    const glm::vec3 from = a / lengthA;
+    const glm::vec3 to = b / lengthB;
+    const float cosine = clamp(glm::dot(from, to), -1.f, 1.f);
+    const float length = lerpUnclamped(lengthA, lengthB, t);
+    if (cosine > 0.9995f) return glm::normalize(lerpUnclamped(from, to, t)) * length;
+    glm::vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Opposite directions: any axis at right angles to them will do.
+        axis = glm::cross(from, glm::vec3(1.f, 0.f, 0.f));
+        if (glm::length(axis) < 1e-3f) axis = glm::cross(from, glm::vec3(0.f, 1.f, 0.f));
+    }
+    const float turn = std::acos(cosine) * t;
+    return glm::angleAxis(turn, glm::normalize(axis)) * from * length;
+}
+
 float inverseLerp(float a, float b, float value) {
     if (a == b) return 0.f;
     return clamp01((value - a) / (b - a));

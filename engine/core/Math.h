@@ -17,6 +17,10 @@ float lerp(float a, float b, float t);
 float lerpUnclamped(float a, float b, float t);
 glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t);
 glm::vec3 lerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t);
+// Spherical interpolation of two vectors about the origin: the direction turns along the great
+// circle and the length goes linearly; t is clamped to [0, 1]. A zero vector on either side turns
+// nothing (the result is the linear mix), and opposite directions turn about some perpendicular axis.
+glm::vec3 slerp(const glm::vec3& a, const glm::vec3& b, float t);
 // Where `value` lies between a and b, clamped to [0, 1]; 0 when a == b.
 float inverseLerp(float a, float b, float value);
 

@@ -117,6 +117,14 @@ void Transform::rotate(const glm::vec3& localDegrees) {
     setLocalRotation(glm::normalize(localRotation_ * eulerToQuat(localDegrees)));
 }
 
+void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+    const float length = glm::length(axis);
+    if (length < 1e-6f) return;
+    const glm::quat turn = glm::angleAxis(glm::radians(degrees), axis / length);
+    setPosition(point + turn * (position() - point));
+    setRotation(glm::normalize(turn * rotation()));
+}
+
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 dir = worldTarget - position();
     if (glm::length(dir) < 1e-6f) return;

@@ -53,6 +53,9 @@ public:
 
     void translate(const glm::vec3& worldDelta) { setPosition(position() + worldDelta); }
     void rotate(const glm::vec3& localDegrees);
+    // Turns the object by `degrees` about the world `axis` through the world `point`: its position
+    // goes round the point and its rotation turns with it.
+    void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
     glm::mat4 localToWorld() const;

@@ -147,6 +147,13 @@ void UiSystem::endEditUnlessOn(const Object* landed) {
 bool UiSystem::deliver(Object& touched, glm::vec2 point) {
     PointerEventData data;
     data.position = point;
+    for (Object* o = &touched; o; o = o->parent()) {
+        const auto widgets = o->getComponents<Selectable>();
+        if (std::any_of(widgets.begin(), widgets.end(), [](const Selectable* w) { return w->isInteractable(); })) {
+            selected_ = o;
+            break;
+        }
+    }
 
     bool taken = sendUpTheChain<PointerEnterHandler>(touched, [&](PointerEnterHandler& h) { h.onPointerEnter(data); });
     taken = sendTo<PointerDownHandler>(nearestHandler<PointerDownHandler>(touched),

@@ -41,6 +41,11 @@ public:
     // Arranges the active layout groups, outer ones first.
     void afterLateFrame() override;
 
+    // The current selection: the widget a finger last pressed (the nearest interactable one up
+    // from where it landed). A press on no widget keeps it; nullptr before any, or once it is gone.
+    Object* currentSelectedGameObject() const { return selected_.get(); }
+    void setSelectedGameObject(Object* object) { selected_ = object; }
+
     InputField* focused() const { return focused_.get(); }
     // Gives the keyboard to `field` (nullptr: to nobody); the field that had it ends its edit.
     void setFocus(InputField* field);
@@ -54,6 +59,7 @@ private:
     void endEditUnlessOn(const Object* landed);
 
     Ref<InputField> focused_;
+    Ref<Object> selected_;
     std::vector<Ref<LayoutGroup>> layouts_;
 };
 

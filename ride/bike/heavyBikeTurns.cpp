@@ -17,6 +17,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Describe.h"
 #include "framework/startup/bikeSelection.h"
+#include "frontend/garage/GarageManager.h"
 #include "ride/bike/global_var.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurnControls.h"
@@ -59,7 +60,7 @@ void heavyBikeTurns::onCreate() {
 
     // The rider model of the chosen bike and rider.
     const int bike = bikeSelection::bikeCount;
-    const int index = ridekeys::riderSelect() + (bike - 1) * kRidersPerBike;
+    const int index = ridekeys::riderSelect() + (bike - 1) * GarageManager::riderNum;
     if (index < 0 || index >= static_cast<int>(playerPrefabs.size())) {
         engine::Log::error("no rider model for bike " + std::to_string(bike) + " rider " +
                            std::to_string(ridekeys::riderSelect()));

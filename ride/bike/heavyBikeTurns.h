@@ -82,9 +82,6 @@ public:
     void revivalStart();
     engine::Routine setVelocity();
 
-    // Rider templates per bike model (the garage's grid of bikes and riders).
-    static constexpr int kRidersPerBike = 2;
-
 private:
     void onCreate() override;
     void onStart() override;

@@ -16,6 +16,8 @@ public:
     virtual bool HasTriedWeapon() { return false; }
     virtual void ShowTriedWeapon() {}
     virtual void HideWeapons() {}
+    // The weapon with ownership key `weaponName` is owned now (a video unlocked it).
+    virtual void SetWeaponOwned(const std::string& /*weaponName*/) {}
 
 protected:
     void onCreate() override {

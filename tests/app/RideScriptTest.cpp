@@ -52,6 +52,7 @@ std::vector<std::string> screens(const std::string& output) {
 TEST_F(RideScript, TheFirstRideFromTheIntroSweepToTheRivalsAlongside) {
     const auto r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Play\n"  // the level panel
         "tap Button_Play\n"
         "wait 5.3\n"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "support/Sim.h"
 
@@ -95,6 +96,58 @@ TEST(Math, RotationsInTheGamesFrame) {
     // Euler angles round-trip through the engine's z, x, y order.
     const glm::vec3 e(20.f, 130.f, 350.f);
     EXPECT_NEAR(glm::length(quatToEuler(eulerToQuat(e)) - e), 0.f, 1e-2f);
+}
+
+TEST(Math, VectorSlerpTurnsTheDirectionAndMixesTheLength) {
+    struct Case {
+        const char* what;
+        glm::vec3 a, b;
+        float t;
+        glm::vec3 expected;
+    };
+    const float s = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"a quarter turn halfway", {1, 0, 0}, {0, 0, 1}, 0.5f, {s, 0, s}},
+        {"the length goes linearly", {2, 0, 0}, {0, 0, 4}, 0.5f, {3 * s, 0, 3 * s}},
+        {"t is clamped above", {1, 0, 0}, {0, 2, 0}, 3.f, {0, 2, 0}},
+        {"t is clamped below", {1, 0, 0}, {0, 2, 0}, -1.f, {1, 0, 0}},
+        {"the same direction", {0, 0, 1}, {0, 0, 3}, 0.5f, {0, 0, 2}},
+        {"from the zero vector", {0, 0, 0}, {0, 0, 4}, 0.25f, {0, 0, 1}},
+        {"to the zero vector", {0, 4, 0}, {0, 0, 0}, 0.5f, {0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 got = math::slerp(c.a, c.b, c.t);
+        EXPECT_NEAR(glm::length(got - c.expected), 0.f, 1e-4f) << c.what;
+    }
+    // Opposite directions turn about some perpendicular axis, keeping the length.
+    for (const glm::vec3 a : {glm::vec3(1, 0, 0), glm::vec3(0, 3, 0), glm::vec3(0, 0, -2)}) {
+        const glm::vec3 half = math::slerp(a, -a, 0.5f);
+        ASSERT_FALSE(glm::any(glm::isnan(half)));
+        EXPECT_NEAR(glm::length(half), glm::length(a), 1e-4f);
+        EXPECT_NEAR(glm::dot(half, a), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::length(math::slerp(a, -a, 1.f) + a), 0.f, 1e-4f);
+    }
+}
+
+TEST(Math, RotateAroundMovesThePositionAndTurnsTheRotation) {
+    sim::Sim sim;
+    engine::Object& o = engine::spawn(engine::Object::create("Orbiter"));
+    o.transform().setPosition({1, 2, 0});
+    o.transform().rotateAround({0, 2, 0}, {0, 1, 0}, 90.f);
+    // A positive turn about up takes +x to -z (as forward goes to the right).
+    EXPECT_NEAR(glm::length(o.transform().position() - glm::vec3(0, 2, -1)), 0.f, 1e-5f);
+    EXPECT_NEAR(quatToEuler(o.transform().rotation()).y, 90.f, 1e-3f);
+    // Under a moved parent it works in world space all the same.
+    engine::Object& parent = engine::spawn(engine::Object::create("Parent"));
+    parent.transform().setPosition({5, 0, 0});
+    parent.transform().setEulerAngles({0, 30, 0});
+    engine::Object& child = parent.createChild("Child");
+    child.transform().setPosition({5, 0, 2});
+    child.transform().rotateAround({5, 0, 0}, {0, -1, 0}, 90.f);
+    EXPECT_NEAR(glm::length(child.transform().position() - glm::vec3(3, 0, 0)), 0.f, 1e-4f);
+    // No axis: nothing turns.
+    child.transform().rotateAround({0, 0, 0}, {0, 0, 0}, 45.f);
+    EXPECT_NEAR(glm::length(child.transform().position() - glm::vec3(3, 0, 0)), 0.f, 1e-4f);
 }
 
 TEST(Math, RandomPointsFillTheUnitSphereAndReplayByTheSeed) {

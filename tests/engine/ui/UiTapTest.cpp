@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiSystem.h"
 #include "support/Sim.h"
 #include "tests/engine/ui/UiBuild.h"
 
@@ -77,6 +78,29 @@ TEST(UiTap, ATapOnTheLabelClicksItsButtonOnce) {
     // Nothing at the centre of the plain panel takes a tap.
     EXPECT_FALSE(sim.tap("Panel"));
     EXPECT_EQ(screen.clicks, 1);
+}
+
+TEST(UiTap, TheCurrentSelectionIsTheWidgetLastPressed) {
+    sim::Sim sim;
+    PlayScreen screen;
+    engine::Button& other = uitest::button(screen.panel, "Button_Other", "OTHER", {-150.f, 0.f});
+    engine::UiSystem& ui = *engine::UiSystem::ensure();
+    EXPECT_EQ(ui.currentSelectedGameObject(), nullptr);
+    // A press on the label selects its button, which its listeners can already read.
+    Object* seenByListener = nullptr;
+    screen.play.onClick.addListener([&] { seenByListener = ui.currentSelectedGameObject(); });
+    ASSERT_TRUE(sim.tap("Text"));
+    EXPECT_EQ(seenByListener, &screen.play.object());
+    ASSERT_TRUE(sim.tap("Button_Other"));
+    EXPECT_EQ(ui.currentSelectedGameObject(), &other.object());
+    // A press that lands on no widget, or on a locked one, keeps the selection.
+    EXPECT_FALSE(sim.tap("Panel"));
+    screen.play.setInteractable(false);
+    EXPECT_FALSE(sim.tap("Button_Play"));
+    EXPECT_EQ(ui.currentSelectedGameObject(), &other.object());
+    engine::destroy(other.object());
+    sim.frames(1);
+    EXPECT_EQ(ui.currentSelectedGameObject(), nullptr);
 }
 
 // The lobby's button on the back canvas, and what may lie over it.

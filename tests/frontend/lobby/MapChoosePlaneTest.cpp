@@ -152,15 +152,6 @@ TEST(LobbyWindow, ItStartsTheMenuMusicHalfASecondAfterOpeningAtFullVolume) {
     EXPECT_FLOAT_EQ(GameConfig::realScreenWidth, 1334.f);
 }
 
-class SalesTabStandIn : public storeBtnHandlers {
-public:
-    int opened = 0;
-    void OnClickSalesBtn() override { ++opened; }
-
-private:
-    void onCreate() override { Instance = this; }
-};
-
 TEST(LobbyWindow, RateOpensTheStorePageOrThePromptAndOffersOpenTheShopOnItsSalesTab) {
     LobbySim sim;
     sim.open();
@@ -169,13 +160,14 @@ TEST(LobbyWindow, RateOpensTheStorePageOrThePromptAndOffersOpenTheShopOnItsSales
     ASSERT_TRUE(sim.tap("Button_RateUs"));
     EXPECT_TRUE(platform::headlessRating().showing());
 
-    auto& sales = sim::spawnWith<SalesTabStandIn>("StoreTabs");
     ASSERT_TRUE(sim.tap("Button_SpecialOffer"));
     EXPECT_EQ(stack().Stack(), std::vector<UIType>{UIType::ShopPlane});
     EXPECT_EQ(viewpoint(), "shop");
-    EXPECT_EQ(sales.opened, 0);
+    ASSERT_TRUE(storeBtnHandlers::Instance);
+    EXPECT_EQ(storeBtnHandlers::Instance->characteristicNumber, 1);
     sim.seconds(0.1f);
-    EXPECT_EQ(sales.opened, 1);
+    EXPECT_EQ(storeBtnHandlers::Instance->characteristicNumber, 7);
+    EXPECT_TRUE(sim.shown("salesPanel"));
 }
 
 TEST(LobbyWindow, TheBackButtonLeadsHomeOnlyFromTheBikeCatalogue) {
@@ -258,6 +250,9 @@ TEST(LobbyWindow, OpeningItShowsTheRaceResultOrTheDailyCalendarOrTheInvitationAT
         root().isToNextLevel = c.toNextLevel;
         sim.open();
         RaceStandIn* race = nullptr;
+        // The lobby's own kill race goes; the stand-in takes its place.
+        engine::destroy(*sim.find("TimeChallengeController"));
+        sim.frames(1);
         if (c.race) {
             race = &sim::spawnWith<RaceStandIn>("Race");
             race->running = c.running;
@@ -380,6 +375,7 @@ TEST(LobbyWindow, FreeCoinsShowWhileAVideoIsReadyAndACompletedOnePaysAThousandCo
         LobbySim sim;
         platform::headlessAds().setVideoFill(std::nullopt, std::nullopt);
         sim.store().setInt("PlayerMoney", 300);
+        sim.noDailyRewardDue();
         sim.open();
         sim.seconds(1.f);  // the counter has reached the wallet
         EXPECT_FALSE(sim.shown("Button_FreeCoins")) << c.name;
