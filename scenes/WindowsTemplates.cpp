@@ -9,6 +9,8 @@
 #include "framework/windows/UITypeName.h"
 #include "framework/windows/UIWindowPanel.h"
 #include "scenes/GarageShopPlane.h"
+#include "scenes/LeaderBoardWindow.h"
+#include "scenes/SelfProfileWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
 #include "scenes/WindowsWidgets.h"
@@ -90,10 +92,11 @@ void registerWindowTemplates() {
     engine::Resources::registerTemplate("UIInterface/Common/Tips", tips);
     engine::Resources::registerTemplate("UIInterface/Loading", loadingWindow);
     registerGarageWindow();
+    registerLeaderBoardWindow();
+    registerSelfProfileWindow();
     const std::vector<std::pair<UIType, std::string>> titled = {
         {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
         {UIType::Setting, "Settings"},
-        {UIType::LeaderBoard, "Leaderboard"}, {UIType::SelfProfile, "Profile"},
     };
     for (const auto& [type, title] : titled)
         engine::Resources::registerTemplate("UIInterface/" + uiTypeName(type),

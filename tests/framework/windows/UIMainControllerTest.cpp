@@ -61,16 +61,16 @@ TEST_F(WindowStack, APushCoversTheTopWindowAndAPopUncoversIt) {
     EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindowEnable"}));
     EXPECT_EQ(canvasOf(UIType::Setting), "UIRootFront");
 
-    stack().Push(UIType::LeaderBoard);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindowExit", "LeaderBoard: OnWindowEnable"}));
+    stack().Push(UIType::StartGame);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindowExit", "StartGame: OnWindowEnable"}));
     EXPECT_EQ(canvasOf(UIType::Setting), "UIRootBack");
     EXPECT_TRUE(shown(UIType::Setting));  // parked, still visible behind
-    EXPECT_EQ(canvasOf(UIType::LeaderBoard), "UIRootFront");
-    EXPECT_EQ(stack().GetCurrentUIType(), UIType::LeaderBoard);
+    EXPECT_EQ(canvasOf(UIType::StartGame), "UIRootFront");
+    EXPECT_EQ(stack().GetCurrentUIType(), UIType::StartGame);
 
     stack().Pop();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"LeaderBoard: OnWindwoDisable", "Setting: OnWindowEnter"}));
-    EXPECT_FALSE(shown(UIType::LeaderBoard));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "Setting: OnWindowEnter"}));
+    EXPECT_FALSE(shown(UIType::StartGame));
     EXPECT_EQ(canvasOf(UIType::Setting), "UIRootFront");
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::Setting);
 
@@ -83,12 +83,12 @@ TEST_F(WindowStack, APushCoversTheTopWindowAndAPopUncoversIt) {
 
 TEST_F(WindowStack, PushingATypeAlreadyOnTheStackReturnsToIt) {
     stack().Push(UIType::Setting);
-    stack().Push(UIType::LeaderBoard);
-    stack().Push(UIType::SelfProfile);
+    stack().Push(UIType::StartGame);
+    stack().Push(UIType::GameMenu);
     notes();
     stack().Push(UIType::Setting);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"SelfProfile: OnWindwoDisable", "LeaderBoard: OnWindowEnter",
-                                                 "LeaderBoard: OnWindwoDisable", "Setting: OnWindowEnter"}));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "StartGame: OnWindowEnter",
+                                                 "StartGame: OnWindwoDisable", "Setting: OnWindowEnter"}));
     EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting}));
     EXPECT_TRUE(UIMainController::instance->uiRootBack->empty());
 
@@ -114,9 +114,9 @@ TEST_F(WindowStack, ClearHidesTheFrontAndBackWindows) {
 TEST_F(WindowStack, ReplaceSwapsTheTopWindow) {
     stack().Push(UIType::Setting);
     notes();
-    stack().Replace(UIType::LeaderBoard);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindwoDisable", "LeaderBoard: OnWindowEnable"}));
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::LeaderBoard}));
+    stack().Replace(UIType::StartGame);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindwoDisable", "StartGame: OnWindowEnable"}));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::StartGame}));
 }
 
 TEST_F(WindowStack, WindowsAreWrappedInTheirPanelsAndTheFrontCanvasFollowsThePush) {
@@ -153,8 +153,8 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
     ASSERT_TRUE(sim.tap("SettingClose"));
     EXPECT_EQ(sim.find("Setting"), nullptr);
     ASSERT_TRUE(sim.tap("Button_Rank"));
-    EXPECT_EQ(sim.text("LeaderBoardState"), "OnWindowEnable");
-    ASSERT_TRUE(sim.tap("LeaderBoardClose"));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::LeaderBoard}));
+    ASSERT_TRUE(sim.tap("Button_LeaderBoardBack"));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     // Play opens the lobby's own level panel; nothing is stacked for it.
     ASSERT_TRUE(sim.tap("Button_Play"));
@@ -167,11 +167,11 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
 
 TEST_F(WindowStack, AParkedWindowTakesNoTapUntilItIsOnTopAgain) {
     stack().Push(UIType::Setting);
-    stack().Push(UIType::LeaderBoard);
-    // Both close buttons sit at one spot: the finger meets the leaderboard's.
-    EXPECT_EQ(sim.tapResult("SettingClose").coveredBy, "UIRootFront/LeaderBoardPanel/LeaderBoard/LeaderBoardClose");
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting, UIType::LeaderBoard}));
-    ASSERT_TRUE(sim.tap("LeaderBoardClose"));
+    stack().Push(UIType::StartGame);
+    // Both close buttons sit at one spot: the finger meets the lobby stand-in's.
+    EXPECT_EQ(sim.tapResult("SettingClose").coveredBy, "UIRootFront/StartGamePanel/StartGame/StartGameClose");
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting, UIType::StartGame}));
+    ASSERT_TRUE(sim.tap("StartGameClose"));
     ASSERT_TRUE(sim.tap("SettingClose"));
     EXPECT_TRUE(stack().Stack().empty());
 }
