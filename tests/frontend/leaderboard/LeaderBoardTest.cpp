@@ -81,12 +81,14 @@ TEST(LeaderBoard, EachScoreShowsWithItsOwnPlayerAndAScoreWithoutAProfileIsLeftOu
     EXPECT_TRUE(sim.shown("Image_Selected"));  // the kill tab's mark
 }
 
-TEST(LeaderBoard, BackThenTheLeaderboardButtonShowsTheLoadedRowsAgain) {
+TEST(LeaderBoard, TheServicesOwnScreenOpensAndBackThenTheLeaderboardButtonShowsTheLoadedRowsAgain) {
     BoardSim sim;
     sim.score("rider-a", "Alice", 30);
     sim.openBoard();
     const std::vector<Row> first = sim.rows();
     ASSERT_EQ(first.size(), 2u);
+    ASSERT_TRUE(sim.tap("Button_OriginalLeaderBoard"));
+    EXPECT_EQ(sim.games.leaderboardScreens(), std::vector<std::string>{GameConfig::killLeaderboardId});
     ASSERT_TRUE(sim.tap("Button_LeaderBoardBack"));
     EXPECT_TRUE(UIMainController::instance->Stack().empty());
     EXPECT_FALSE(sim.shown("LeaderBoard"));
