@@ -36,11 +36,16 @@ bool runUntil(engine::App& app, Done done, float realSeconds) {
     return done();
 }
 
-// As a player picks a level: the play button opens the level panel, the track's button and the
-// level's cell choose, and the play button again plays; a bonus level first shows its notice,
-// played from the notice's button.
+// As a player picks a level: a daily calendar the lobby opens is closed, the play button opens the
+// level panel, the track's button and the level's cell choose, and the play button again plays; a
+// bonus level first shows its notice, played from the notice's button.
 void enterRide(engine::App& app, const RideOptions& options, int global) {
     const auto settle = [&app] { app.runFrames(kFramesPerSecond / 4); };
+    settle();  // the lobby's pop-ups come a tenth of a second after it opens
+    if (shown("DailyBonusPanel")) {
+        app.tap("Button_DailyClose");
+        settle();
+    }
     app.tap("Button_Play");
     settle();
     // Written once the panel has made the first-run keys; the taps below show them on the panel.

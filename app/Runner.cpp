@@ -208,6 +208,10 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
         if (!engine::parseKey(rest, key)) return bad(quoting("unknown key ", rest));
         engine::Input::pressKey(key);
         app_->frame();
+    } else if (action == "clock") {
+        if (!parseNumber(rest, value) || value < 0 || value > mostClockHours)
+            return bad("expected a number of hours from 0 to " + std::to_string(static_cast<int>(mostClockHours)));
+        scriptClock(value);
     } else if (action == "video") {
         if (!scriptVideo(rest)) return bad("expected: video ready or video none");
     } else if (action == "show") {

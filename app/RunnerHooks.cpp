@@ -39,4 +39,6 @@ bool scriptVideo(const std::string& state) {
     return false;
 }
 
+void scriptClock(double hours) { platform::headlessClock().advance(hours * 3600.0); }
+
 }  // namespace app

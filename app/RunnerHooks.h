@@ -13,5 +13,7 @@ void applyDeviceSettings(const RunnerOptions& options);
 // The script's `video ready` / `video none`: whether the ad network has a rewarded video to show.
 // False for any other word.
 bool scriptVideo(const std::string& state);
+// The script's `clock HOURS`: the device's clock jumps that far ahead, as if the player came back later.
+void scriptClock(double hours);
 
 }  // namespace app

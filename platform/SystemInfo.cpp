@@ -37,6 +37,10 @@ void HeadlessSystemInfo::setOrientation(Orientation orientation) {
     orientation_ = orientation;
 }
 
+void HeadlessSystemInfo::describe(std::ostream& out) const {
+    if (keepAwake_) out << "screen: kept awake\n";
+}
+
 void HeadlessSystemInfo::quit() {
     quitRequested_ = true;
     engine::App::current().quit();

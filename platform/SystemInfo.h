@@ -32,11 +32,15 @@ public:
     virtual bool keepAwake() const = 0;
     virtual void setKeepAwake(bool on) = 0;
 
+    // The graphics device's own description of its interface and version ("OpenGL ES 3.0 ...").
+    virtual std::string graphicsDeviceVersion() const = 0;
+
     // Ends the application at the end of this frame.
     virtual void quit() = 0;
 };
 
-// A landscape phone of 1334 x 750 on wifi, set to English; tests and the runner change any of it.
+// A landscape phone of 1334 x 750 on wifi, set to English, drawing through OpenGL ES 3.0; tests
+// and the runner change any of it.
 class HeadlessSystemInfo : public SystemInfo {
 public:
     std::string systemLanguage() const override { return language_; }
@@ -50,11 +54,15 @@ public:
     void setOrientation(Orientation orientation) override;
     bool keepAwake() const override { return keepAwake_; }
     void setKeepAwake(bool on) override { keepAwake_ = on; }
+    std::string graphicsDeviceVersion() const override { return graphicsDevice_; }
     void quit() override;
+    // "screen: kept awake" while it is.
+    void describe(std::ostream& out) const override;
 
     // Steering.
     void setSystemLanguage(std::string name) { language_ = std::move(name); }
     void setReachability(Reachability reachability) { reachability_ = reachability; }
+    void setGraphicsDeviceVersion(std::string text) { graphicsDevice_ = std::move(text); }
     // The device turned by the player: the screen follows without the game asking.
     void rotateDevice(Orientation orientation) { orientation_ = orientation; }
 
@@ -71,6 +79,7 @@ private:
     bool fullScreen_ = false;
     Orientation orientation_ = Orientation::LandscapeLeft;
     bool keepAwake_ = false;
+    std::string graphicsDevice_ = "OpenGL ES 3.0 (headless)";
     std::vector<Orientation> orientationRequests_;
     int resolutionRequests_ = 0;
     bool quitRequested_ = false;

@@ -12,6 +12,7 @@
 #include "frontend/tracks/TrackItem.h"
 #include "frontend/tracks/TracksManager.h"
 #include "frontend/tracks/levelScript.h"
+#include "scenes/MapLevelPanel.h"
 #include "scenes/WindowsWidgets.h"
 
 namespace scenes {
@@ -156,6 +157,8 @@ engine::Object& addLevelPanel(engine::Object& parent) {
     levels.levelObjText = &tip;
     levels.weatherToggle = &weather;
     levels.levelItems = std::move(cells);
+    // Under the bonus notice, which covers the whole panel.
+    addMapLevelPlane(panel);
     levels.indicationBox = &addNotice(panel, levels);
     return panel;
 }

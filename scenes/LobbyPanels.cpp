@@ -7,6 +7,8 @@
 #include "engine/media/Animation.h"
 #include "frontend/lobby/MainMenuScript.h"
 #include "frontend/lobby/MapChoosePlane.h"
+#include "scenes/DailyCalendar.h"
+#include "scenes/PrizeReel.h"
 #include "scenes/WindowsWidgets.h"
 #include "services/offers/CoinShopEntrypoint.h"
 
@@ -58,13 +60,18 @@ void addReel(engine::Object& root, MainMenuScript& menu) {
     engine::Object& spin = screenPanel(root, "SpinPanel", {0.05f, 0.05f, 0.15f, 0.95f});
     text(spin, "Text_SpinTitle", "Prize Reel", {0.f, 300.f}, 40);
     onClick(button(spin, "Button_SpinBack", "Back", {-580.f, 320.f}, {120.f, 70.f}), [&menu] { menu.spinBack(); });
-    spin.setActive(false);
     menu.spinPanel = &spin;
 
     engine::Object& bar = panel(root, "SpinBottomBar", {0.f, -325.f}, {1334.f, 100.f});
     onClick(button(bar, "Button_TicketStore", "Get Tickets", {0.f, 0.f}, {240.f, 80.f}), [&menu] { menu.ticketStoreFtn(); });
     bar.setActive(false);
     menu.bottomBarPanel = &bar;
+}
+
+// After the ticket panels: the reel hands the not-enough-tickets panel on.
+void addReelContent(MainMenuScript& menu) {
+    addPrizeReel(*menu.spinPanel, menu);
+    menu.spinPanel->setActive(false);
 }
 
 void addTicketPanels(engine::Object& root, MainMenuScript& menu) {
@@ -87,6 +94,7 @@ void addDailyPanel(engine::Object& root, MainMenuScript& menu) {
     engine::Object& daily = screenPanel(root, "DailyBonusPanel");
     text(daily, "Text_DailyTitle", "Daily Rewards", {0.f, 300.f}, 40);
     onClick(button(daily, "Button_DailyClose", "Close", {580.f, 320.f}, {120.f, 70.f}), [&menu] { menu.closeDailyPanel(); });
+    addDailyCalendar(daily, root);
     daily.setActive(false);
     menu.dailyBonusPanel = &daily;
 }
@@ -171,7 +179,7 @@ MainMenuScript& addLobbyPanels(engine::Object& parent, engine::Object& mainMenu)
     menu.bonusOff = "BonusOff";
     menu.plusTexture = "Plus";
 
-    engine::Object& reelButton = button(mainMenu, "Button_Spin", "Prize Reel", {-480.f, 120.f}, {240.f, 110.f});
+    engine::Object& reelButton = button(mainMenu, "Button_PrizeReel", "Prize Reel", {-480.f, 120.f}, {240.f, 110.f});
     onClick(reelButton, [&menu] { menu.dailyBonus(); });
     menu.dailyBonusBG = &badge(reelButton);
     engine::Text& tickets = text(reelButton, "Text_Tickets", "1", {0.f, -32.f}, 22);
@@ -190,6 +198,7 @@ MainMenuScript& addLobbyPanels(engine::Object& parent, engine::Object& mainMenu)
 
     addReel(root, menu);
     addTicketPanels(root, menu);
+    addReelContent(menu);
     addDailyPanel(root, menu);
     addCashBundle(root, menu);
     addStoreBundle(root, menu);

@@ -7,6 +7,7 @@
 #include "scenes/FrameworkObjects.h"
 #include "scenes/GarageShowcase.h"
 #include "scenes/LobbyCamera.h"
+#include "scenes/LobbyKillRace.h"
 #include "scenes/LobbyWindow.h"
 #include "scenes/PlayGamesServices.h"
 #include "scenes/Windows.h"
@@ -39,6 +40,7 @@ void registerStartScene() {
         // The showcase root the lobby shows and hides.
         engine::Object& garage = engine::spawn(garageRoot());
         addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
+        engine::spawn(lobbyKillRace());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/GarageShopPlane.h"
 #include "scenes/LeaderBoardWindow.h"
 #include "scenes/SelfProfileWindow.h"
+#include "scenes/SettingWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
 #include "scenes/WindowsWidgets.h"
@@ -92,11 +93,12 @@ void registerWindowTemplates() {
     engine::Resources::registerTemplate("UIInterface/Common/Tips", tips);
     engine::Resources::registerTemplate("UIInterface/Loading", loadingWindow);
     registerGarageWindow();
+    registerSettingWindow();
     registerLeaderBoardWindow();
     registerSelfProfileWindow();
     const std::vector<std::pair<UIType, std::string>> titled = {
-        {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
-        {UIType::Setting, "Settings"},
+        {UIType::StartGame, "Lobby"},
+        {UIType::GameMenu, "Menu"},
     };
     for (const auto& [type, title] : titled)
         engine::Resources::registerTemplate("UIInterface/" + uiTypeName(type),

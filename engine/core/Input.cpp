@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 InputState& in() { return world().input; }
 
-constexpr std::array<std::pair<Key, const char*>, 15> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 16> kKeyNames{{
     {Key::Back, "back"}, {Key::Space, "space"}, {Key::Return, "return"}, {Key::Left, "left"},
     {Key::Right, "right"}, {Key::Up, "up"}, {Key::Down, "down"}, {Key::A, "a"}, {Key::D, "d"},
     {Key::S, "s"}, {Key::W, "w"}, {Key::P, "p"}, {Key::L, "l"}, {Key::F, "f"}, {Key::K, "k"},
+    {Key::T, "t"},
 }};
 }  // namespace
 
@@ -53,6 +54,26 @@ Touch Input::touch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
+namespace {
+bool firstTouchIn(std::initializer_list<TouchPhase> phases) {
+    const auto& t = in().touches;
+    return !t.empty() && std::find(phases.begin(), phases.end(), t.front().phase) != phases.end();
+}
+}  // namespace
+
+bool Input::getMouseButtonDown(int button) {
+    return in().mouseDown.count(button) > 0 || (button == 0 && firstTouchIn({TouchPhase::Began}));
+}
+bool Input::getMouseButton(int button) {
+    return in().mouseHeld.count(button) > 0 ||
+           (button == 0 && firstTouchIn({TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary}));
+}
+bool Input::getMouseButtonUp(int button) {
+    return in().mouseUp.count(button) > 0 || (button == 0 && firstTouchIn({TouchPhase::Ended, TouchPhase::Cancelled}));
+}
+glm::vec2 Input::mousePosition() { return in().mousePosition; }
+bool Input::isDesktop() { return in().desktop; }
+
 void Input::pressKey(Key key) {
     in().pendingKeys.emplace_back(key, true);
     in().pendingReleases.emplace_back(key, false);
@@ -71,5 +92,13 @@ void Input::setTilt(float x) {
 void Input::touchBegin(int id, glm::vec2 position) { in().pendingTouches.push_back({id, position, TouchPhase::Began}); }
 void Input::touchMove(int id, glm::vec2 position) { in().pendingTouches.push_back({id, position, TouchPhase::Moved}); }
 void Input::touchEnd(int id) { in().pendingTouches.push_back({id, {}, TouchPhase::Ended}); }
+void Input::touchCancel(int id) { in().pendingTouches.push_back({id, {}, TouchPhase::Cancelled}); }
+void Input::pressMouseButton(int button) {
+    in().pendingMouse.emplace_back(button, true);
+    in().pendingMouseReleases.emplace_back(button, false);
+}
+void Input::holdMouseButton(int button, bool held) { in().pendingMouse.emplace_back(button, held); }
+void Input::moveMouse(glm::vec2 position) { in().pendingMousePosition = position; }
+void Input::setDesktop(bool desktop) { in().desktop = desktop; }
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F, K };
+enum class Key { Back, Space, Return, Left, Right, Up, Down, A, D, S, W, P, L, F, K, T };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+// Cancelled: the system took the touch away (a call, too many fingers); it is gone the next frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
     int id = 0;
@@ -31,6 +32,17 @@ public:
     static int touchCount();
     static Touch touch(int index);
 
+    // The pointer: mouse buttons 0 (primary), 1 (secondary) and 2 (middle), its place in screen
+    // pixels from the lower-left corner, and its movement since the last frame as the axes
+    // "Mouse X" and "Mouse Y" (pixels). As on a phone, the first touch also stands for button 0
+    // and the pointer's place.
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButton(int button);
+    static bool getMouseButtonUp(int button);
+    static glm::vec2 mousePosition();
+    // The game runs on a desktop (a mouse, no touch screen). The headless platform is a device.
+    static bool isDesktop();
+
     // Feeding.
     static void pressKey(Key key);              // down and up again: one frame of "down"
     static void holdKey(Key key, bool held);
@@ -42,6 +54,11 @@ public:
     static void touchBegin(int id, glm::vec2 position);
     static void touchMove(int id, glm::vec2 position);
     static void touchEnd(int id);
+    static void touchCancel(int id);
+    static void pressMouseButton(int button);   // down and up again: one frame of "down"
+    static void holdMouseButton(int button, bool held);
+    static void moveMouse(glm::vec2 position);
+    static void setDesktop(bool desktop);
 };
 
 const char* toString(Key key);

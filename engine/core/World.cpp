@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -729,7 +730,17 @@ void World::applyInput() {
     }
     in.pendingButtons = std::move(in.pendingButtonReleases);
     in.pendingButtonReleases.clear();
-    std::erase_if(in.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    in.mouseDown.clear();
+    in.mouseUp.clear();
+    for (auto& [button, held] : in.pendingMouse) {
+        if (held && in.mouseHeld.insert(button).second) in.mouseDown.insert(button);
+        else if (!held && in.mouseHeld.erase(button) > 0) in.mouseUp.insert(button);
+    }
+    in.pendingMouse = std::move(in.pendingMouseReleases);
+    in.pendingMouseReleases.clear();
+    if (in.pendingMousePosition) in.mousePosition = *std::exchange(in.pendingMousePosition, std::nullopt);
+    std::erase_if(in.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
     for (auto& t : in.touches) t.phase = TouchPhase::Stationary;
     // One phase of a touch a frame: what follows in the same batch (a tap's end) shows next frame;
     // moves of one frame add up to one move.
@@ -755,6 +766,16 @@ void World::applyInput() {
         }
     }
     in.pendingTouches = std::move(later);
+    // The pointer follows the first finger and stays where it lifted; a finger that lands moves nothing.
+    bool landed = false;
+    if (!in.touches.empty()) {
+        in.mousePosition = in.touches.front().position;
+        landed = in.touches.front().phase == TouchPhase::Began;
+    }
+    const glm::vec2 moved = landed ? glm::vec2(0.f) : in.mousePosition - in.pointerBefore;
+    in.axes["Mouse X"] = moved.x;
+    in.axes["Mouse Y"] = moved.y;
+    in.pointerBefore = in.mousePosition;
 }
 
 void World::runStarts() {

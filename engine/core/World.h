@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -120,6 +121,13 @@ struct InputState {
     std::vector<Touch> pendingTouches;
     std::vector<std::pair<Key, bool>> pendingReleases;       // applied a frame later
     std::vector<std::pair<std::string, bool>> pendingButtonReleases;
+    // The mouse as fed (the first touch joins it when read).
+    std::set<int> mouseHeld, mouseDown, mouseUp;
+    std::vector<std::pair<int, bool>> pendingMouse, pendingMouseReleases;
+    glm::vec2 mousePosition{0.f};
+    std::optional<glm::vec2> pendingMousePosition;
+    glm::vec2 pointerBefore{0.f};  // the pointer's place at the end of the last frame's input
+    bool desktop = false;
 };
 
 class World {

@@ -45,6 +45,27 @@ Ray Camera::screenPointToRay(const glm::vec2& screenPoint) const {
     return ray;
 }
 
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    // On the camera's own plane a point has no place on the screen; it shows at the middle.
+    const float spreadY = local.z != 0.f ? local.z * tanHalf : 0.f;
+    const float spreadX = spreadY * aspect();
+    const glm::vec2 ndc{spreadX != 0.f ? local.x / spreadX : 0.f, spreadY != 0.f ? local.y / spreadY : 0.f};
+    return {(ndc.x + 1.f) * 0.5f * static_cast<float>(pixelWidth()), (ndc.y + 1.f) * 0.5f * static_cast<float>(pixelHeight()),
+            local.z};
+}
+
+glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screenPoint) const {
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    const glm::vec2 ndc{w > 0.f ? 2.f * screenPoint.x / w - 1.f : 0.f, h > 0.f ? 2.f * screenPoint.y / h - 1.f : 0.f};
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float depth = screenPoint.z;
+    const glm::vec3 local{ndc.x * tanHalf * aspect() * depth, ndc.y * tanHalf * depth, depth};
+    return transform().position() + transform().rotation() * local;
+}
+
 void Camera::copyFrom(const Camera& other) {
     depth = other.depth;
     fieldOfView = other.fieldOfView;

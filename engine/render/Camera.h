@@ -33,6 +33,11 @@ public:
     glm::mat4 projectionMatrix() const;
     // The ray from the near plane through a point of the screen (pixels from the lower-left corner).
     Ray screenPointToRay(const glm::vec2& screenPoint) const;
+    // Where a world point shows: x and y in screen pixels from the lower-left corner, z its
+    // distance in front of the camera along its forward axis (negative behind it).
+    glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
+    // The world point that shows at screen pixels (x, y), z units in front of the camera.
+    glm::vec3 screenToWorldPoint(const glm::vec3& screenPoint) const;
 
     // Takes the other camera's settings, pose and layer.
     void copyFrom(const Camera& other);

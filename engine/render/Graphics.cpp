@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -52,8 +53,14 @@ int GraphicsSystem::rendersOf(std::string_view camera) const {
 }
 
 void GraphicsSystem::recordRender(const Camera& camera, std::string replacementShader) {
-    renders_.push_back(CameraRender{camera.name(), camera.targetTexture ? camera.targetTexture->name : "screen",
-                                    std::move(replacementShader)});
+    CameraRender render{camera.name(), camera.targetTexture ? camera.targetTexture->name : "screen",
+                        std::move(replacementShader), {}};
+    if (!render.replacementShader.empty())
+        for (const Renderer* renderer : findObjectsOfType<Renderer>())
+            if (renderer->isVisible())
+                render.materials.emplace_back(renderer->name(),
+                                              renderer->sharedMaterial() ? renderer->sharedMaterial()->name : std::string());
+    renders_.push_back(std::move(render));
 }
 
 void GraphicsSystem::frameBegin() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,6 +19,10 @@ struct CameraRender {
     std::string camera;
     std::string target;           // "screen" or the target texture's name
     std::string replacementShader;
+    // A replacement shader draws each object with the properties of the object's own material,
+    // so a replacement pass records every visible renderer's object and material names, in
+    // creation order.
+    std::vector<std::pair<std::string, std::string>> materials;
 };
 
 struct Blit {

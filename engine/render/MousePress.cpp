@@ -48,7 +48,7 @@ void MousePressSystem::frameBegin() {
         if (under) sendTo(*under, [](MousePressHandler& h) { h.onMouseDown(); });
         return;
     }
-    if (touching && touch.phase != TouchPhase::Ended) return;
+    if (touching && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled) return;
     Object* pressed = pressed_.get();
     pressed_.reset();
     if (pressed) sendTo(*pressed, [](MousePressHandler& h) { h.onMouseUp(); });

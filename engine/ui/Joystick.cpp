@@ -50,7 +50,7 @@ void Joystick::followTouches() {
         for (int i = 0; i < Input::touchCount(); ++i) {
             const Touch t = Input::touch(i);
             if (t.id != touchId_) continue;
-            if (t.phase == TouchPhase::Ended) release();
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) release();
             else drag(t.position);
             return;
         }

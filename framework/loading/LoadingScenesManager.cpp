@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
+#include "framework/legacy/GameValue.h"
 
 namespace {
 const engine::StaticReset resetLoadingScenesManager{[] { LoadingScenesManager::instance.reset(); }};
@@ -19,6 +20,9 @@ void LoadingScenesManager::ReloadNowScene() { engine::SceneManager::loadScene(en
 
 void LoadingScenesManager::LoadGameScene() { engine::SceneManager::loadScene(s_MenuScene); }
 
-void LoadingScenesManager::OnGameMainMenu() { engine::SceneManager::loadScene(s_StartScene); }
+void LoadingScenesManager::OnGameMainMenu() {
+    GameValue::s_CurrentSceneName = s_MenuScene;
+    engine::SceneManager::loadScene(s_StartScene);
+}
 
 void LoadingScenesManager::QuitGame() { engine::App::current().quit(); }

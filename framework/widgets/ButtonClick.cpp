@@ -16,7 +16,7 @@ void ButtonClick::onDisable() {
 }
 
 void ButtonClick::OnButtonClick() {
-    if (EventId != NONE) engine::TweenEvents::dispatch(EventId);
+    if (EventId != Events::NONE) engine::TweenEvents::dispatch(eventId(EventId));
     if (clickClip) {
         auto* source = getComponent<engine::AudioSource>();
         if (!source) source = &object().addComponent<engine::AudioSource>();

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Listeners.h"
+#include "framework/legacy/Events.h"
 
 namespace engine {
 class Button;
@@ -11,9 +12,8 @@ struct AudioClip;
 // A button that raises an integer event of the tween package's channel and plays its own click.
 class ButtonClick : public engine::Component {
 public:
-    // The event id; 0 raises nothing.
-    int EventId = 0;
-    static constexpr int NONE = 0;
+    // NONE raises nothing.
+    Events EventId = Events::NONE;
     const engine::AudioClip* clickClip = nullptr;
 
     void OnButtonClick();

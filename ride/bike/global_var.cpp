@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/WheelCollider.h"
+#include "platform/Platform.h"
 #include "ride/bike/heavyBikeTurns.h"
 
 namespace {
@@ -22,6 +23,7 @@ void global_var::reset() {
 
 void global_var::onCreate() {
     startGame = true;
+    platform::systemInfo().setKeepAwake(true);
     speed = 100.f;
     increase_in_speed = 0.5f;
     player_death = false;

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "framework/save/ArchiveData.h"
 #include "frontend/garage/weaponHandler.h"
+#include "platform/Platform.h"
 #include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurns.h"
@@ -122,6 +123,7 @@ void heavyBikeTurnControls::onStart() {
     attackCount = 0;
     crashAttackCount = getCrashAttackCount();
     layerMask = 256;
+    platform::systemInfo().setKeepAwake(true);
     if (engine::Object* graphics = engine::find("graphics")) script = graphics->getComponent<endlessmodeGraphics>();
     levelClear = timeover = startGame = isdead = false;
     isAttacking = setTimeScale = skipClicked = false;

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Screen.h"
 #include "framework/save/ArchiveData.h"
+#include "platform/Platform.h"
 #include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurnControls.h"
@@ -126,6 +127,7 @@ void turnLevelcontrols::onStart() {
     desertLevel = engine::SceneManager::activeScene().find("desert") != std::string::npos ? 1 : 0;
     attackCount = 0;
     layerMask = 256;
+    platform::systemInfo().setKeepAwake(true);
     if (engine::Object* graphics = engine::find("graphics")) script = graphics->getComponent<endlessmodeGraphics>();
     levelClear = timeover = startGame = isdead = false;
     isAttacking = setTimeScale = skipClicked = false;

@@ -16,6 +16,7 @@ bool has(const Result& r, const std::string& line) { return r.output.find(line) 
 TEST_F(GarageScript, AFirstVisitShowsTheBikesTabTheCounterAndTheEquippedShowcase) {
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Shop\n"
         "expect text Text_VideoCounter 0/99\\nUnlock All\n"
         "expect key weapon 10\n"
@@ -34,6 +35,7 @@ TEST_F(GarageScript, AFirstVisitShowsTheBikesTabTheCounterAndTheEquippedShowcase
 TEST_F(GarageScript, ALockedWeaponLookedAtShowsItsPriceAndLeavingEquipsTheBat) {
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Shop\n"
         "tap Tab_5\n"
         "tap crowbar\n"
@@ -47,7 +49,7 @@ TEST_F(GarageScript, ALockedWeaponLookedAtShowsItsPriceAndLeavingEquipsTheBat) {
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(has(r, "carries crowbar pistol")) << r.output;
     // A text that differs says what it showed, line break and all.
-    const Result wrong = play("wait 6\ntap Button_Shop\nexpect text Text_VideoCounter 0/99 Unlock All\n");
+    const Result wrong = play("wait 6\ntap Button_DailyClose\ntap Button_Shop\nexpect text Text_VideoCounter 0/99 Unlock All\n");
     EXPECT_EQ(wrong.code, 1);
     EXPECT_TRUE(has(wrong, "shows \"0/99\\nUnlock All\"")) << wrong.output;
 }
@@ -56,6 +58,7 @@ TEST_F(GarageScript, VideosCountUnlockAndPayForPurchasesAndPlayOpensTheLevelPane
     const Result r = play(
         "video ready\n"
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_FreeCoins\n"
         "wait 2\n"
         "expect key PlayerMoney 1000\n"

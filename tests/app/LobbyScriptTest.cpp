@@ -17,6 +17,9 @@ bool has(const Result& r, const std::string& line) { return r.output.find(line) 
 TEST_F(LobbyScript, AFirstVisitShowsTheBarsAndTicketsAndSeedsTheCounters) {
     const Result r = play(
         "wait 6\n"
+        // The first visit opens the daily calendar over the lobby.
+        "expect text Text_DailyTitle Daily Rewards\n"
+        "tap Button_DailyClose\n"
         "show\n"
         "expect key Tickets 1\n"
         "expect key shields 3\n"
@@ -46,6 +49,7 @@ TEST_F(LobbyScript, AFirstVisitShowsTheBarsAndTicketsAndSeedsTheCounters) {
 TEST_F(LobbyScript, PlayOpensTheLevelPanelThenRidesTheChosenLevelAndTheMenuComesBackHome) {
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Play\n"
         "show\n"
         "tap Track_city\n"
@@ -73,8 +77,8 @@ TEST_F(LobbyScript, PlayOpensTheLevelPanelThenRidesTheChosenLevelAndTheMenuComes
         EXPECT_TRUE(panel.find(line) != std::string::npos) << line << "\n" << panel;
     EXPECT_EQ(panel.find("Text_Price"), std::string::npos) << "all six tracks are open\n" << panel;
     EXPECT_EQ(panel.find("Button_Home"), std::string::npos) << "no bottom bar on the panel\n" << panel;
-    EXPECT_EQ(panel.find("Button_Spin"), std::string::npos) << "no main menu on the panel\n" << panel;
-    for (const char* line : {"button Button_Spin (can press)", "button Button_Home (can press)",
+    EXPECT_EQ(panel.find("Button_PrizeReel"), std::string::npos) << "no main menu on the panel\n" << panel;
+    for (const char* line : {"button Button_PrizeReel (can press)", "button Button_Home (can press)",
                              "button Button_Setting (can press)", "text Text_Num"})
         EXPECT_TRUE(back.find(line) != std::string::npos) << line << "\n" << back;
     EXPECT_EQ(back.find("Level_1"), std::string::npos) << back;
@@ -90,6 +94,7 @@ TEST_F(LobbyScript, ABonusLevelAnnouncesItsCoinsAndRidesOnlyFromTheNotice) {
     }
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Play\n"
         "tap Button_Play\n"
         "expect text Text_Indication COMPLETE  THE  LEVEL TO WIN EXTRA 34,000 COINS!\n"
@@ -106,6 +111,7 @@ TEST_F(LobbyScript, AFreeVideoPaysAThousandCoinsCountedUpAndAddCoinsOpensAndClos
     const Result r = play(
         "video ready\n"
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_FreeCoins\n"
         // The video plays for a second, then the counter climbs 20 a frame.
         "wait 1\n"
@@ -129,9 +135,9 @@ TEST_F(LobbyScript, AFreeVideoPaysAThousandCoinsCountedUpAndAddCoinsOpensAndClos
 }
 
 TEST_F(LobbyScript, WithTheSettingsWindowOpenTheAddCoinsButtonIsOutOfReach) {
-    const Result r = play("wait 6\ntap Button_Setting\ntap Button_Add\n");
+    const Result r = play("wait 6\ntap Button_DailyClose\ntap Button_Setting\ntap Button_Add\n");
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_TRUE(has(r, "\"Button_Add\" is covered: a finger there lands on \"UIRootFront/SettingPanel\"")) << r.output;
+    EXPECT_TRUE(has(r, "\"Button_Add\" is covered: a finger there lands on \"UIRootFront/SettingPanel/Setting\"")) << r.output;
 }
 
 }  // namespace

@@ -13,11 +13,12 @@ using LobbyScript = sim::RunnerProcess;
 TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRideAndBack) {
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "expect scene Start\n"
         "tap Button_Setting\n"
-        "expect text SettingState OnWindowEnable\n"
+        "expect text Text_SettingTitle Settings\n"
         "show\n"
-        "tap SettingClose\n"
+        "tap Button_Close\n"
         "tap Button_Rank\n"
         "expect text Text_Title Leaderboard\n"
         "tap Button_LeaderBoardBack\n"
@@ -51,9 +52,8 @@ TEST_F(LobbyScript, WindowsOpenAndCloseAndTheLoadingWindowTakesThePlayerToTheRid
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("application quit"), std::string::npos) << r.output;
     // With the settings window open, the lobby's buttons beneath it cannot be pressed.
-    EXPECT_NE(r.output.find("SettingTitle"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("button Button_Rank (cannot press)"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("button SettingClose (can press)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("button Button_Close (can press)"), std::string::npos) << r.output;
 }
 
 TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
@@ -62,12 +62,12 @@ TEST_F(LobbyScript, ATapThatAFingerCannotMakeFailsTheLine) {
         int code;
         std::string message;
     };
-    const std::string lobby = "wait 6\n";
+    const std::string lobby = "wait 6\ntap Button_DailyClose\n";
     const Case cases[] = {
         {lobby + "tap Button_Setting\ntap Button_Rank\n", 1,
-         "stdin:3: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel\""},
+         "stdin:4: tap Button_Rank: \"Button_Rank\" is covered: a finger there lands on \"UIRootFront/SettingPanel/Setting\""},
         {lobby + "tap Button_Play\ntap Button_Play\nwait 1\ntap Button_Play\n", 1,
-         "stdin:5: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
+         "stdin:6: tap Button_Play: \"Button_Play\" is covered: a finger there lands on \"UIRootFront/LoadingPanel/Loading\""},
         {lobby + "tap Nothing_Here\n", 1, "nothing on screen named \"Nothing_Here\" takes a tap"},
         {lobby + "tap 1400 10\n", 2, "expected a point on the screen: X 0..1334, Y 0..750"},
     };

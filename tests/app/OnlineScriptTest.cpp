@@ -72,6 +72,7 @@ TEST_F(OnlineScript, ARefusedCloudRecordLeavesTheSaveAsAnEmptyCloudWouldAndTheCl
 TEST_F(OnlineScript, TheBoardAfterSignInAndANameTypedInTheProfile) {
     const Result r = play(
         "wait 8\n"
+        "tap Button_DailyClose\n"
         "tap Button_Rank\n"
         "frames 10\n"
         "expect text Text_SelfRank 1\n"
@@ -103,7 +104,7 @@ TEST_F(OnlineScript, ATypeLineThatAPersonCouldNotDoFailsTheLine) {
     const Case cases[] = {
         {"wait 6\ntype\n", 2, "expected: type NAME TEXT"},
         {"wait 6\ntype Button_Play Rider\n", 1, "nothing on screen named \"Button_Play\" takes typing"},
-        {"wait 6\ntap Button_Profile\ntap Button_ChangeSelfHead\ntype InputField_SelfNameInputField Rider\n", 1,
+        {"wait 6\ntap Button_DailyClose\ntap Button_Profile\ntap Button_ChangeSelfHead\ntype InputField_SelfNameInputField Rider\n", 1,
          "nothing on screen named \"InputField_SelfNameInputField\" takes typing"},
     };
     for (const Case& c : cases) {

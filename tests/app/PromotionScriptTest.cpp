@@ -53,6 +53,7 @@ TEST_F(PromotionScript, SpaceShowsThePopUpItsDownloadOpensThePageAndTheIconTurns
 TEST_F(PromotionScript, AfterARideAndBackThereIsOnePageAndTheListsWereLoadedOnce) {
     const auto r = run("-v play -",
                        "wait 6\n"
+                       "tap Button_DailyClose\n"
                        // The level panel, then its level.
                        "tap Button_Play\n"
                        "tap Button_Play\n"

@@ -122,6 +122,7 @@ TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAn
     ASSERT_EQ(run("ride --level 7").code, 0);
     const Result r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"  // today's reward is still due
         "tap Button_Play\n"
         "tap Button_Play\n"
         "wait 5.3\n"

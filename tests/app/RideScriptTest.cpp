@@ -35,6 +35,7 @@ bool has(const std::string& block, const std::string& text) { return block.find(
 TEST_F(RideScript, TheFirstRideFromTheIntroSweepToSteeringAlongAClearEdge) {
     const auto r = play(
         "wait 6\n"
+        "tap Button_DailyClose\n"
         "tap Button_Play\n"  // the level panel
         "tap Button_Play\n"
         "wait 5.3\n"

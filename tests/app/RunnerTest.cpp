@@ -49,6 +49,7 @@ TEST_F(RunnerCli, BadInputGivesOneLineAndANonZeroExit) {
     const std::string seconds = "expected a number of seconds from 0 to 3600";
     const std::string frames = "expected a whole number of frames from 0 to 216000";
     const std::string tilt = "expected a tilt from -1 to 1";
+    const std::string clock = "expected a number of hours from 0 to 87600";
     const std::string tooLong = "the line is longer than 65536 bytes";
     const std::vector<Case> cases = {
         {"play -", "dance\n", "unknown action \"dance\""},
@@ -70,6 +71,10 @@ TEST_F(RunnerCli, BadInputGivesOneLineAndANonZeroExit) {
         {"play -", "tilt nan\n", tilt},
         {"play -", "tilt -inf\n", tilt},
         {"play -", "tilt 1.01\n", tilt},
+        // The clock goes forward only, at most ten years a line.
+        {"play -", "clock -1\n", clock},
+        {"play -", "clock 87601\n", clock},
+        {"play -", "clock nan\n", clock},
         // Scripts that cannot be read as a script, and lines too long to be one.
         {"play " + work_.string(), "", "cannot read script " + work_.string() + ": it is a folder"},
         {"play /proc/self/mem", "", "cannot read the script"},

@@ -16,6 +16,8 @@ public:
         load("Start");
         frames(1);
     }
+    // Today's login reward already claimed, so the lobby opens no calendar over what a test taps.
+    void noDailyRewardDue() { store().setString("Day1Bonus", "true"); }
     // Active in the scene (inactive objects are not found).
     bool shown(const std::string& name) { return find(name) != nullptr; }
     // Shown, working and not covered, as `show` reports it.

@@ -42,20 +42,30 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
     for (const char* under : {"Button_Setting", "Toggle_RandomWeather", "Button_MapBack", "Track_beach", "Track_city",
                               "Track_desert", "Track_town", "Track_port", "Track_canyon"})
         notice.insert(under);
+    // So does the map level panel beside it: its maps, cells and promoted tile.
+    for (int map = 1; map <= 6; ++map) notice.insert("ChooseMapBtn" + std::to_string(map));
+    for (int cell = 1; cell <= 20; ++cell) notice.insert("MapLevel_" + std::to_string(cell));
     const std::set<std::string> underTheReel = {"Button_Play", "Button_FreeCoins"};
-    const std::set<std::string> underTheStore = {"Button_Spin",  "Button_StoreBundle", "Button_RateUs",   "Button_Play",
-                                                 "ButtonRate",   "Button_FreeCoins",   "AdsPromotionIcon"};
+    const std::set<std::string> underTheStore = {"Button_PrizeReel", "Button_StoreBundle", "Button_RateUs",   "Button_Play",
+                                                 "ButtonRate",       "Button_FreeCoins",   "AdsPromotionIcon"};
+    // The calendar covers the whole lobby.
+    std::set<std::string> underTheCalendar = underTheStore;
+    for (const char* under : {"Button_Home", "Button_Map", "Button_Shop", "Button_Rank", "Button_SpecialOffer",
+                              "Button_Profile", "Button_Add", "Button_Setting"})
+        underTheCalendar.insert(under);
     struct Case {
         const char* state;
         std::vector<std::string> taps;
         std::set<std::string> unpressable;
+        bool rewardDue = false;
     };
     const std::vector<Case> cases = {
         {"home", {}, {}},
+        {"daily calendar", {}, underTheCalendar, true},
         {"level panel", {"Button_Play"}, panel},
         {"bonus notice", {"Button_Play", "Level_16", "Button_Play"}, notice},
-        {"reel", {"Button_Spin"}, underTheReel},
-        {"ticket store", {"Button_Spin", "Button_TicketStore"}, underTheReel},
+        {"reel", {"Button_PrizeReel"}, underTheReel},
+        {"ticket store", {"Button_PrizeReel", "Button_TicketStore"}, underTheReel},
         {"store bundle", {"Button_StoreBundle"}, underTheStore},
         {"store bundle, free items", {"Button_StoreBundle", "Button_FreeTab"}, underTheStore},
         {"store bundle, owned items", {"Button_StoreBundle", "Button_OwnedTab"}, underTheStore},
@@ -75,8 +85,9 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
         platform::headlessAds().setVideoReady(true);
         sim.store().setInt("PlayerMoney", 1000);
         for (int n = 1; n <= 16; ++n) sim.store().setString("level" + std::to_string(n) + "Unlocked", n == 1 || n == 16 ? "true" : "false");
+        if (!c.rewardDue) sim.store().setString("Day1Bonus", "true");
         sim.load("Start");
-        sim.frames(3);
+        sim.seconds(0.2f);
         for (const std::string& name : c.taps) {
             ASSERT_TRUE(sim.tap(name)) << c.state << ": " << name;
             sim.frames(1);

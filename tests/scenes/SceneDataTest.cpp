@@ -83,7 +83,8 @@ TEST(SceneData, EveryLobbyCanvasMatchesAScreenWiderThanSixteenByNineByItsHeight)
     }
     // Scaled alike, an open window still lies over the lobby's buttons.
     ASSERT_TRUE(sim.tap("Button_Setting"));
-    EXPECT_EQ(sim.tapResult("Button_Rank").coveredBy, "UIRootFront/SettingPanel");
+    const std::string cover = sim.tapResult("Button_Rank").coveredBy;
+    EXPECT_EQ(cover.rfind("UIRootFront/SettingPanel/Setting", 0), 0u) << cover;
 }
 
 TEST(SceneData, TheLobbyReachedFromAStoppedRideRunsAgainAndLeadsBackIntoARide) {

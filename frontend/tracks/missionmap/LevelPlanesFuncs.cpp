@@ -122,7 +122,7 @@ void LevelPlanesFuncs::onMouseUp() {
 }
 
 void LevelPlanesFuncs::setTouchCamera(bool enabled) {
-    // The map's touch camera comes with the menu widgets; without it there is nothing to switch.
+    // A map without a touch camera has nothing to switch.
     if (TM* touchCamera = thisMap ? thisMap->getComponent<TM>() : nullptr) touchCamera->setEnabled(enabled);
 }
 

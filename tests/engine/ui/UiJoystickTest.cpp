@@ -56,6 +56,16 @@ TEST_F(UiJoystick, AFingerInItsAreaSteersUntilItLifts) {
                                                "speed 0.000000 2.000000", "end"}));
 }
 
+TEST_F(UiJoystick, AFingerTheSystemTakesAwayLetsGoOfIt) {
+    engine::Input::touchBegin(4, {150.f, 150.f});
+    sim.frames(1);
+    ASSERT_TRUE(stick.isHeld());
+    engine::Input::touchCancel(4);
+    sim.frames(1);
+    EXPECT_FALSE(stick.isHeld());
+    EXPECT_EQ(heard.back(), "end");
+}
+
 TEST_F(UiJoystick, TheRunnerCanHoldItWithoutAFinger) {
     stick.hold({-0.5f, 0.f});
     sim.frames(2);

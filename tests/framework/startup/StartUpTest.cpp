@@ -159,11 +159,12 @@ TEST_F(StartUp, BootingToTheLobbyWritesNothingButTheLobbysFirstRunValues) {
     ASSERT_EQ(sim.scene(), "Start");
     std::vector<std::string> keys;
     for (const engine::StoreEntry& entry : sim.store().entries()) keys.push_back(entry.key);
-    // The lobby's counters, equipment, bike ownership, selected track and avatar; nothing of the
-    // start-up's own.
-    EXPECT_EQ(keys, (std::vector<std::string>{"SelectedTrack", "SelfHeadIndex", "Tickets", "ammos", "batSelect",
-                                              "bikeColor", "boosts", "helmets", "missile", "pistolSelect", "shields",
-                                              "shirtColor", "timers", "weapon"}));
+    // The lobby's counters, equipment, bike ownership, selected track, avatar and daily calendar;
+    // nothing of the start-up's own.
+    EXPECT_EQ(keys, (std::vector<std::string>{"Day1Bonus", "Day2Bonus", "Day3Bonus", "Day4Bonus", "SelectedTrack",
+                                              "SelfHeadIndex", "Tickets", "ammos", "batSelect", "bikeColor", "boosts",
+                                              "day2Time", "day3Time", "day4Time", "helmets", "lastPlayed", "missile",
+                                              "pistolSelect", "shields", "shirtColor", "timers", "weapon"}));
 }
 
 }  // namespace

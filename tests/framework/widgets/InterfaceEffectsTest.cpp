@@ -140,11 +140,11 @@ TEST(ButtonClick, RaisesItsEventAndSaysSo) {
     sim::Sim sim;
     engine::Object& o = onCanvas("Restart");
     o.addComponent<engine::Button>();
-    o.addComponent<ButtonClick>().EventId = 5;
+    o.addComponent<ButtonClick>().EventId = Events::GAMERESTART;
     std::vector<int> heard;
     engine::TweenEvents::addEventListener(5, [&](const engine::TweenEvent& e) { heard.push_back(e.id); });
     ASSERT_TRUE(sim.tap("Restart"));
-    EXPECT_EQ(heard, (std::vector<int>{5}));
+    EXPECT_EQ(heard, (std::vector<int>{5})) << "the channel carries the event's number";
     EXPECT_TRUE(sim.logged("button Clicked"));
     o.getComponent<ButtonClick>()->setEnabled(false);  // unwired while disabled
     sim.tap("Restart");

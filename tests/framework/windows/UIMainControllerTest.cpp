@@ -57,53 +57,54 @@ protected:
 };
 
 TEST_F(WindowStack, APushCoversTheTopWindowAndAPopUncoversIt) {
-    stack().Push(UIType::Setting);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindowEnable"}));
-    EXPECT_EQ(canvasOf(UIType::Setting), "UIRootFront");
+    stack().Push(UIType::GameMenu);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowEnable"}));
+    EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootFront");
 
     stack().Push(UIType::StartGame);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindowExit", "StartGame: OnWindowEnable"}));
-    EXPECT_EQ(canvasOf(UIType::Setting), "UIRootBack");
-    EXPECT_TRUE(shown(UIType::Setting));  // parked, still visible behind
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowExit", "StartGame: OnWindowEnable"}));
+    EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootBack");
+    EXPECT_TRUE(shown(UIType::GameMenu));  // parked, still visible behind
     EXPECT_EQ(canvasOf(UIType::StartGame), "UIRootFront");
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::StartGame);
 
     stack().Pop();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "Setting: OnWindowEnter"}));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "GameMenu: OnWindowEnter"}));
     EXPECT_FALSE(shown(UIType::StartGame));
-    EXPECT_EQ(canvasOf(UIType::Setting), "UIRootFront");
-    EXPECT_EQ(stack().GetCurrentUIType(), UIType::Setting);
+    EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootFront");
+    EXPECT_EQ(stack().GetCurrentUIType(), UIType::GameMenu);
 
     stack().Pop();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindwoDisable"}));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable"}));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     stack().Pop();  // an empty stack stays as it is
     EXPECT_TRUE(notes().empty());
 }
 
 TEST_F(WindowStack, PushingATypeAlreadyOnTheStackReturnsToIt) {
-    stack().Push(UIType::Setting);
-    stack().Push(UIType::StartGame);
     stack().Push(UIType::GameMenu);
+    stack().Push(UIType::StartGame);
+    stack().Push(UIType::SelfProfile);
     notes();
-    stack().Push(UIType::Setting);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "StartGame: OnWindowEnter",
-                                                 "StartGame: OnWindwoDisable", "Setting: OnWindowEnter"}));
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting}));
+    stack().Push(UIType::GameMenu);
+    EXPECT_FALSE(shown(UIType::SelfProfile));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindowEnter", "StartGame: OnWindwoDisable",
+                                                 "GameMenu: OnWindowEnter"}));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu}));
     EXPECT_TRUE(UIMainController::instance->uiRootBack->empty());
 
     stack().PopTo(UIType::ShopPlane);  // not on the stack: pushed
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting, UIType::ShopPlane}));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu, UIType::ShopPlane}));
 }
 
 TEST_F(WindowStack, ClearHidesTheFrontAndBackWindows) {
     stack().Push(UIType::GameMenu);
-    stack().Push(UIType::Setting);
+    stack().Push(UIType::StartGame);
     notes();
     stack().Clear();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindwoDisable", "GameMenu: OnWindwoDisable"}));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "GameMenu: OnWindwoDisable"}));
     EXPECT_FALSE(shown(UIType::GameMenu));
-    EXPECT_FALSE(shown(UIType::Setting));
+    EXPECT_FALSE(shown(UIType::StartGame));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     // The stack works on after a clear.
     stack().Push(UIType::GameMenu);
@@ -112,10 +113,10 @@ TEST_F(WindowStack, ClearHidesTheFrontAndBackWindows) {
 }
 
 TEST_F(WindowStack, ReplaceSwapsTheTopWindow) {
-    stack().Push(UIType::Setting);
+    stack().Push(UIType::GameMenu);
     notes();
     stack().Replace(UIType::StartGame);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"Setting: OnWindwoDisable", "StartGame: OnWindowEnable"}));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "StartGame: OnWindowEnable"}));
     EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::StartGame}));
 }
 
@@ -146,11 +147,11 @@ TEST_F(WindowStack, TheOverlayStackShowsOnTheHelpCanvasWithoutParking) {
 
 TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
     ASSERT_TRUE(sim.tap("Button_Setting"));
-    EXPECT_EQ(sim.text("SettingState"), "OnWindowEnable");
+    EXPECT_NE(sim.find("Setting"), nullptr);
     // The open window lies over the lobby's buttons.
-    EXPECT_EQ(sim.tapResult("Button_Rank").coveredBy, "UIRootFront/SettingPanel");
+    EXPECT_EQ(sim.tapResult("Button_Rank").coveredBy, "UIRootFront/SettingPanel/Setting");
     EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting}));
-    ASSERT_TRUE(sim.tap("SettingClose"));
+    ASSERT_TRUE(sim.tap("Button_Close"));
     EXPECT_EQ(sim.find("Setting"), nullptr);
     ASSERT_TRUE(sim.tap("Button_Rank"));
     EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::LeaderBoard}));
@@ -166,13 +167,13 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
 }
 
 TEST_F(WindowStack, AParkedWindowTakesNoTapUntilItIsOnTopAgain) {
-    stack().Push(UIType::Setting);
+    stack().Push(UIType::GameMenu);
     stack().Push(UIType::StartGame);
     // Both close buttons sit at one spot: the finger meets the lobby stand-in's.
-    EXPECT_EQ(sim.tapResult("SettingClose").coveredBy, "UIRootFront/StartGamePanel/StartGame/StartGameClose");
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::Setting, UIType::StartGame}));
+    EXPECT_EQ(sim.tapResult("GameMenuClose").coveredBy, "UIRootFront/StartGamePanel/StartGame/StartGameClose");
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu, UIType::StartGame}));
     ASSERT_TRUE(sim.tap("StartGameClose"));
-    ASSERT_TRUE(sim.tap("SettingClose"));
+    ASSERT_TRUE(sim.tap("GameMenuClose"));
     EXPECT_TRUE(stack().Stack().empty());
 }
 
@@ -187,13 +188,13 @@ TEST_F(WindowStack, BackTwiceWithinHalfASecondQuits) {
 }
 
 TEST_F(WindowStack, BackTwiceMoreThanHalfASecondApartDoesNotQuitButStartsAnewWindow) {
-    stack().Push(UIType::Setting);
+    stack().Push(UIType::GameMenu);
     sim.key(engine::Key::Back);
     sim.frames(36);  // 0.6 s
     sim.key(engine::Key::Back);
     sim.frames(2);
     EXPECT_FALSE(sim.app().hasQuit());
-    EXPECT_EQ(stack().GetCurrentUIType(), UIType::Setting);  // Back never pops a window
+    EXPECT_EQ(stack().GetCurrentUIType(), UIType::GameMenu);  // Back never pops a window
     sim.frames(20);
     sim.key(engine::Key::Back);
     sim.frames(2);
@@ -201,17 +202,17 @@ TEST_F(WindowStack, BackTwiceMoreThanHalfASecondApartDoesNotQuitButStartsAnewWin
 }
 
 TEST_F(WindowStack, TheFactoryMakesWindowsAnewAfterTheSceneIsLoadedAgain) {
-    stack().Push(UIType::Setting);
-    engine::Ref<UIBaseWindow> before = UIWindowManager::GetInstance().GetWindow(UIType::Setting);
+    stack().Push(UIType::GameMenu);
+    engine::Ref<UIBaseWindow> before = UIWindowManager::GetInstance().GetWindow(UIType::GameMenu);
     sim.load("Start");
     sim.frames(1);
     EXPECT_FALSE(before);
-    UIBaseWindow* after = UIWindowManager::GetInstance().GetWindow(UIType::Setting);
+    UIBaseWindow* after = UIWindowManager::GetInstance().GetWindow(UIType::GameMenu);
     ASSERT_NE(after, nullptr);
     EXPECT_FALSE(after->object().parent()->parent());  // not on any canvas until pushed
     EXPECT_EQ(UIMainController::instance->GetCurrentUIType(), UIType::UnKnown);
-    UIMainController::instance->Push(UIType::Setting);
-    EXPECT_EQ(canvasOf(UIType::Setting), "UIRootFront");
+    UIMainController::instance->Push(UIType::GameMenu);
+    EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootFront");
 }
 
 TEST_F(WindowStack, AWindowWithoutATemplateIsNotMade) {
@@ -228,7 +229,7 @@ TEST(WindowStackSetUp, AControllerWithoutItsCanvasesSaysSoAndDoesNothing) {
     auto& controller = holder->addComponent<UIMainController>();
     engine::spawn(std::move(holder));
     EXPECT_TRUE(sim.logged("window stack: no canvas \"UIRootBack\""));
-    controller.Push(UIType::Setting);
+    controller.Push(UIType::GameMenu);
     EXPECT_EQ(controller.GetCurrentUIType(), UIType::UnKnown);
 }
 

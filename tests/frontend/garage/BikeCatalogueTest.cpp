@@ -91,6 +91,7 @@ TEST(BikeCatalogue, ASelectedBikeOutsideTheCatalogueShowsTheFirst) {
     for (int stored : {0, 3, -1}) {
         GarageSim sim;
         sim.store().setInt("FirstWeapon", stored);
+        sim.noDailyRewardDue();
         sim.open();
         // The lobby's showcase has no model for it: it shows none, and the camera's arrival plays
         // no clip on it.

@@ -42,6 +42,7 @@ public:
     // The lobby with the keys given, then the garage on its first tab.
     void openGarage(const Keys& keys = {}) {
         set(keys);
+        noDailyRewardDue();
         open();
         press("Button_Shop");
         frames(1);

@@ -39,6 +39,7 @@ public:
     }
     // The lobby, signed in, with the board open and loaded.
     void openBoard() {
+        noDailyRewardDue();
         open();
         ASSERT_TRUE(runUntil([] { return PlayGamesServicesManager::Instance->Authenticated(); }));
         ASSERT_TRUE(tap("Button_Rank"));
@@ -101,6 +102,7 @@ TEST(LeaderBoard, TheServicesOwnScreenOpensAndBackThenTheLeaderboardButtonShowsT
 TEST(LeaderBoard, NotSignedInTheSpinnerTurnsAFullCircleEveryTwoSecondsAndNothingIsReported) {
     BoardSim sim;
     sim.games.setSupported(false);
+    sim.noDailyRewardDue();
     sim.open();
     ASSERT_TRUE(sim.tap("Button_Rank"));
     sim.seconds(3.f);

@@ -106,7 +106,7 @@ TEST(CoinCounter, AddCoinsOpensAndClosesTheCashBundleUnlessAWindowOfItsOwnIsOnTo
     }
     // There the settings window lies over the button itself.
     ASSERT_TRUE(sim.tap("Button_Setting"));
-    EXPECT_EQ(sim.tapResult("Button_Add").coveredBy, "UIRootFront/SettingPanel");
+    EXPECT_EQ(sim.tapResult("Button_Add").coveredBy, "UIRootFront/SettingPanel/Setting");
     EXPECT_FALSE(sim.shown("CashBundlePanel"));
 }
 

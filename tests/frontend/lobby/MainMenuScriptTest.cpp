@@ -81,9 +81,10 @@ TEST(LobbyPanels, TheBadgeTurnsWhileTicketsAreLeftAndFollowsTheCountWithinHalfAS
 TEST(LobbyPanels, TheReelPanelTakesTheScreenAndComesBackOnlyOnceTheReelIsIdle) {
     LobbySim sim;
     MainMenuScript::bonusGiven = true;
+    sim.noDailyRewardDue();
     sim.open();
     EXPECT_FALSE(MainMenuScript::bonusGiven) << "the controller starts it clear";
-    ASSERT_TRUE(sim.tap("Button_Spin"));
+    ASSERT_TRUE(sim.tap("Button_PrizeReel"));
     for (const char* hidden : {"TopPlane", "BottomPlane", "ButtonRate", "MainMenu"}) EXPECT_FALSE(sim.shown(hidden)) << hidden;
     EXPECT_TRUE(sim.shown("SpinPanel"));
     EXPECT_TRUE(sim.shown("SpinBottomBar"));
@@ -93,11 +94,8 @@ TEST(LobbyPanels, TheReelPanelTakesTheScreenAndComesBackOnlyOnceTheReelIsIdle) {
     MainMenuScript::bonusGiven = true;  // a spin under way
     menu().spinBack();
     EXPECT_TRUE(sim.shown("SpinPanel"));
-    auto strip = engine::Object::create("ReelStrip");
-    auto& body = strip->addComponent<engine::Rigidbody>();
-    body.setUseGravity(false);
-    engine::spawn(std::move(strip));
-    menu().spinner = &body;
+    ASSERT_TRUE(menu().spinner) << "the reel strip's body";
+    engine::Rigidbody& body = *menu().spinner;
     MainMenuScript::bonusGiven = false;
     body.setVelocity({-3.f, 0.f, 0.f});
     menu().spinBack();

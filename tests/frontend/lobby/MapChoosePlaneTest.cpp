@@ -250,6 +250,9 @@ TEST(LobbyWindow, OpeningItShowsTheRaceResultOrTheDailyCalendarOrTheInvitationAT
         root().isToNextLevel = c.toNextLevel;
         sim.open();
         RaceStandIn* race = nullptr;
+        // The lobby's own kill race goes; the stand-in takes its place.
+        engine::destroy(*sim.find("TimeChallengeController"));
+        sim.frames(1);
         if (c.race) {
             race = &sim::spawnWith<RaceStandIn>("Race");
             race->running = c.running;
@@ -372,6 +375,7 @@ TEST(LobbyWindow, FreeCoinsShowWhileAVideoIsReadyAndACompletedOnePaysAThousandCo
         LobbySim sim;
         platform::headlessAds().setVideoFill(std::nullopt, std::nullopt);
         sim.store().setInt("PlayerMoney", 300);
+        sim.noDailyRewardDue();
         sim.open();
         sim.seconds(1.f);  // the counter has reached the wallet
         EXPECT_FALSE(sim.shown("Button_FreeCoins")) << c.name;

@@ -28,6 +28,7 @@ public:
     // The lobby without the games service, so the stored name is the player's own.
     void openProfile() {
         platform::headlessGames().setSupported(false);
+        noDailyRewardDue();
         open();
         ASSERT_TRUE(tap("Button_Profile"));
         frames(1);

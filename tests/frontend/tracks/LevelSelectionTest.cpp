@@ -28,6 +28,7 @@ std::vector<int> onCells(LobbySim& sim) {
 
 // The lobby on its level panel, laid out a frame later as a finger finds it.
 void openPanel(LobbySim& sim) {
+    sim.noDailyRewardDue();
     sim.open();
     ASSERT_TRUE(sim.tap("Button_Play"));
     sim.frames(1);

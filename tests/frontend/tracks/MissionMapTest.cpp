@@ -40,13 +40,16 @@ engine::Object& spawnAt(const std::string& name, glm::vec3 at, const std::string
 }
 
 // A map seen from above with three mission planes on it, a plane named by its level: "17" to play,
-// "18" locked, "19" open.
+// "18" locked, "19" open. The map's camera is the object "Map", with its touch camera.
 class MissionMap : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Camera& camera = sim::spawnWith<engine::Camera>("Main Camera", "MainCamera");
+        engine::Camera& camera = sim::spawnWith<engine::Camera>("Map", "MainCamera");
         camera.transform().setPosition({0.f, 20.f, 0.f});
         camera.transform().setEulerAngles({90.f, 0.f, 0.f});
+        touchCamera = &camera.object().addComponent<TM>();
+        touchCamera->leftside = touchCamera->downside = -20.f;
+        touchCamera->rightside = touchCamera->upside = 20.f;
 
         auto ui = canvas("MissionCanvas", 0);
         main = &panel(*ui, "CanvasMain", {0.f, 250.f}, {600.f, 120.f});
@@ -67,9 +70,8 @@ protected:
 
         spinner = &spawnAt("Spinner", {0.f, 50.f, 0.f});
         spinner->setActive(false);
-        engine::Object& map = spawnAt("Map", {0.f, 0.f, 0.f});
+        engine::Object& map = spawnAt("MapGround", {0.f, 0.f, 0.f});
         map.addComponent<engine::BoxCollider>().setSize({40.f, 0.2f, 40.f});
-        touchCamera = &map.addComponent<TM>();
         wire(map.addComponent<LevelPlanesFuncs>(), "Map");
         plane("17", "MissionPlace", -6.f);
         plane("18", "LockedMissionPlace", 0.f);
@@ -106,7 +108,7 @@ protected:
     }
     // The centre of a plane; the map where no plane lies.
     glm::vec2 over(const std::string& name) {
-        return onScreen(name == "Map" ? glm::vec3(3.f, 0.f, -5.f) : sim.find(name)->transform().position());
+        return onScreen(name == "MapGround" ? glm::vec3(3.f, 0.f, -5.f) : sim.find(name)->transform().position());
     }
 
     void press(const std::string& on, const std::string& releasedOver = "") {
@@ -176,7 +178,7 @@ TEST_F(MissionMap, ALockedPlaneShowsItsMissionWithoutThePlayButtonAndAnOpenOneWi
 
 TEST_F(MissionMap, TheMapOrBackPutsTheMissionAwayAndGivesTheTouchCameraBack) {
     press("17");
-    press("Map");
+    press("MapGround");
     EXPECT_FALSE(shown(main));
     EXPECT_FALSE(shown(backup));
     EXPECT_FALSE(shown(spinner));

@@ -32,7 +32,10 @@ using namespace promotiontest;
 
 class Lobby : public PromotionTest {
 protected:
-    void SetUp() override { bootToLobby(); }
+    // Today's login reward already claimed: no calendar over the lobby's promotion.
+    void SetUp() override {
+        bootToLobby(false, [this] { sim().store().setString("Day1Bonus", "true"); });
+    }
     AdHighlyRecommented& popUp() { return *engine::findObjectOfType<AdHighlyRecommented>(); }
     std::string picture(const char* name) {
         engine::Object* o = sim().find(name);
