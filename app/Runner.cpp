@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Describe.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "scenes/SceneCatalogue.h"
 #include "app/Numbers.h"
@@ -196,6 +197,9 @@ std::optional<Runner::Failure> Runner::runLine(const std::string& line) {
     } else if (action == "tap") {
         if (auto failure = tap(rest)) return failure;
         app_->frame();
+    } else if (action == "type") {
+        if (auto failure = type(rest)) return failure;
+        app_->frame();
     } else if (action == "tilt") {
         if (!parseNumber(rest, value) || value < -1 || value > 1) return bad("expected a tilt from -1 to 1");
         engine::Input::setTilt(static_cast<float>(value));
@@ -263,6 +267,21 @@ std::optional<Runner::Failure> Runner::tap(const std::string& what) {
     if (!result.coveredBy.empty())
         return Failure{1, quoting("", what, " is covered: a finger there lands on \"" + result.coveredBy + "\"")};
     if (!result.taken) return Failure{1, quoting("nothing on screen named ", what, " takes a tap")};
+    return std::nullopt;
+}
+
+// `type NAME TEXT`: a finger on the input field NAME gives it the keyboard, and TEXT (the rest of the
+// line, nothing for an empty field) is typed over what it held.
+std::optional<Runner::Failure> Runner::type(const std::string& what) {
+    const auto words = splitWords(what, 2);
+    if (words.empty()) return Failure{2, "expected: type NAME TEXT"};
+    const std::string& name = words[0];
+    engine::Object* object = engine::find(name);
+    engine::InputField* field = object ? object->getComponent<engine::InputField>() : nullptr;
+    if (!field) return Failure{1, quoting("nothing on screen named ", name, " takes typing")};
+    if (auto failure = tap(name)) return failure;
+    if (!field->isFocused() || !field->type(words.size() > 1 ? words[1] : std::string()))
+        return Failure{1, quoting("", name, " takes no typing now")};
     return std::nullopt;
 }
 

@@ -44,6 +44,7 @@ private:
     };
     std::optional<Failure> runLine(const std::string& line);
     std::optional<Failure> tap(const std::string& what);
+    std::optional<Failure> type(const std::string& what);
     void show();
     int afterQuit(bool announce);
 

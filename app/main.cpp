@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     cli.add_flag("-v,--verbose", verbose, "Print every log line to standard error (errors are always printed)");
 
     auto* play = cli.add_subcommand("play", "Run a script, one action a line: wait SECONDS, frames N, tap NAME, "
-                                            "tap X Y, tilt X, key back, video ready|none, expect scene NAME, expect text NAME TEXT, "
+                                            "tap X Y, type NAME TEXT, tilt X, key back, video ready|none, expect scene NAME, expect text NAME TEXT, "
                                             "expect key KEY VALUE, show. Exit 1 on a failed expectation, 2 on a bad line.");
     std::string script;
     play->add_option("SCRIPT", script, "The script file, or - for standard input")->required();

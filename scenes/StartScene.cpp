@@ -9,6 +9,7 @@
 #include "scenes/LobbyCamera.h"
 #include "scenes/LobbyKillRace.h"
 #include "scenes/LobbyWindow.h"
+#include "scenes/PlayGamesServices.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsWidgets.h"
 #include "scenes/promotion/PromotionScenes.h"
@@ -27,6 +28,7 @@ void registerStartScene() {
     engine::SceneManager::registerScene(kStartScene, [] {
         engine::spawn(adSources());
         engine::spawn(bikeSelectionObject());
+        engine::spawn(playGamesServicesObject());
         engine::spawn(audioManagerObject());
         // The window stack's canvases: parked windows behind, the top window in front, overlays above.
         engine::Object& back = stackCanvas("UIRootBack", 0);

@@ -9,6 +9,8 @@
 #include "framework/windows/UITypeName.h"
 #include "framework/windows/UIWindowPanel.h"
 #include "scenes/GarageShopPlane.h"
+#include "scenes/LeaderBoardWindow.h"
+#include "scenes/SelfProfileWindow.h"
 #include "scenes/SettingWindow.h"
 #include "scenes/Windows.h"
 #include "scenes/WindowsTitled.h"
@@ -92,9 +94,11 @@ void registerWindowTemplates() {
     engine::Resources::registerTemplate("UIInterface/Loading", loadingWindow);
     registerGarageWindow();
     registerSettingWindow();
+    registerLeaderBoardWindow();
+    registerSelfProfileWindow();
     const std::vector<std::pair<UIType, std::string>> titled = {
-        {UIType::StartGame, "Lobby"},         {UIType::GameMenu, "Menu"},
-        {UIType::LeaderBoard, "Leaderboard"}, {UIType::SelfProfile, "Profile"},
+        {UIType::StartGame, "Lobby"},
+        {UIType::GameMenu, "Menu"},
     };
     for (const auto& [type, title] : titled)
         engine::Resources::registerTemplate("UIInterface/" + uiTypeName(type),

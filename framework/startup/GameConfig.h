@@ -20,6 +20,8 @@ struct GameConfig {
     static inline const std::string MoreGamesPageUrl = "https://moregames.bikegame.example/";
     // The ad network's application key for this game; handed to the network, never logged.
     static inline const std::string adAppKey = "5c1e7a93";
+    // The games service's kill leaderboard, as the service issued it for this game.
+    static inline const std::string killLeaderboardId = "CgkI8bikegameEAIQAQ";
     // Coins paid for a rewarded video watched from the lobby.
     static inline const int watchVideoRewardNum = 1000;
     static inline const int totalMapNum = 2;

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Statics.h"
+#include "framework/save/GamePlayData.h"
 #include "frontend/garage/ShopPlane.h"
 
 engine::Ref<WeaponManager> WeaponManager::Instance;
@@ -44,8 +45,7 @@ std::string WeaponManager::WeaponString() const {
 
 void WeaponManager::Save2File(bool isUpload) {
     store().setString("weapon", WeaponString());
-    // Uploading waits for the cloud record's upload hook; until it lands the store is the only copy.
-    (void)isUpload;
+    if (isUpload) GamePlayData::SaveCloudData();
 }
 
 void WeaponManager::InitWeaponSavedString() {

@@ -188,7 +188,8 @@ TEST_F(RunnerCli, RunnersStartedTogetherOnAFreshFolderShareOneSave) {
         }
         ASSERT_TRUE(fs::is_regular_file(folder / "prefs.sqlite"));
         EXPECT_NO_THROW(engine::KeyValueStore::openFile(folder / "prefs.sqlite"));
-        EXPECT_EQ(listDir(folder), (std::set<std::string>{"Cache", "prefs.sqlite"}));
+        // The games service's copy (the signed-in account's snapshot) lies beside the save.
+        EXPECT_EQ(listDir(folder), (std::set<std::string>{"Cache", "GamesService", "prefs.sqlite"}));
     }
 }
 

@@ -26,9 +26,9 @@ const std::vector<std::string> soundLines = {
 const std::vector<std::string> checks = {
     "key back", "expect scene Start", "expect scene Splash", "tap Button_Setting", "tap Button_Play",
     "tap Button_Close", "tap Button_Rank", "expect text Text_SettingTitle Settings", "expect key PlayerMoney 0",
-    "tap Button_DailyClose", "tap Toggle_Sound",
+    "tap Button_DailyClose", "tap Toggle_Sound", "tap Button_Profile", "type InputField_SelfNameInputField Rider",
 };
-const std::vector<std::string> actions = {"wait", "frames", "tilt", "key", "tap", "show", "expect", "clock",
+const std::vector<std::string> actions = {"wait", "frames", "tilt", "key", "tap", "type", "show", "expect", "clock",
                                           "expect scene", "expect text", "expect key", "WAIT", "wait\t"};
 const std::vector<std::string> numbers = {
     "0", "1", "0.5", "-0", "1e-9", "nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e9", "3e9", "1e400",

@@ -11,7 +11,8 @@ namespace sim {
 
 Sim::Sim(SimOptions options) {
     scenes::registerAll();
-    // Test runs never sign in to the games service at start, and always log.
+    // Runs booted from the splash never sign in to the games service at start (a lobby loaded
+    // directly has no persistent root to forbid it), and always log.
     scenes::loadingOnceSettings().DontLogGooglePlay = true;
     scenes::loadingOnceSettings().isLogEnabled = true;
     engine::AppOptions app;

@@ -61,16 +61,16 @@ TEST_F(WindowStack, APushCoversTheTopWindowAndAPopUncoversIt) {
     EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowEnable"}));
     EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootFront");
 
-    stack().Push(UIType::LeaderBoard);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowExit", "LeaderBoard: OnWindowEnable"}));
+    stack().Push(UIType::StartGame);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindowExit", "StartGame: OnWindowEnable"}));
     EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootBack");
     EXPECT_TRUE(shown(UIType::GameMenu));  // parked, still visible behind
-    EXPECT_EQ(canvasOf(UIType::LeaderBoard), "UIRootFront");
-    EXPECT_EQ(stack().GetCurrentUIType(), UIType::LeaderBoard);
+    EXPECT_EQ(canvasOf(UIType::StartGame), "UIRootFront");
+    EXPECT_EQ(stack().GetCurrentUIType(), UIType::StartGame);
 
     stack().Pop();
-    EXPECT_EQ(notes(), (std::vector<std::string>{"LeaderBoard: OnWindwoDisable", "GameMenu: OnWindowEnter"}));
-    EXPECT_FALSE(shown(UIType::LeaderBoard));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindwoDisable", "GameMenu: OnWindowEnter"}));
+    EXPECT_FALSE(shown(UIType::StartGame));
     EXPECT_EQ(canvasOf(UIType::GameMenu), "UIRootFront");
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::GameMenu);
 
@@ -83,12 +83,13 @@ TEST_F(WindowStack, APushCoversTheTopWindowAndAPopUncoversIt) {
 
 TEST_F(WindowStack, PushingATypeAlreadyOnTheStackReturnsToIt) {
     stack().Push(UIType::GameMenu);
-    stack().Push(UIType::LeaderBoard);
+    stack().Push(UIType::StartGame);
     stack().Push(UIType::SelfProfile);
     notes();
     stack().Push(UIType::GameMenu);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"SelfProfile: OnWindwoDisable", "LeaderBoard: OnWindowEnter",
-                                                 "LeaderBoard: OnWindwoDisable", "GameMenu: OnWindowEnter"}));
+    EXPECT_FALSE(shown(UIType::SelfProfile));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"StartGame: OnWindowEnter", "StartGame: OnWindwoDisable",
+                                                 "GameMenu: OnWindowEnter"}));
     EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu}));
     EXPECT_TRUE(UIMainController::instance->uiRootBack->empty());
 
@@ -114,9 +115,9 @@ TEST_F(WindowStack, ClearHidesTheFrontAndBackWindows) {
 TEST_F(WindowStack, ReplaceSwapsTheTopWindow) {
     stack().Push(UIType::GameMenu);
     notes();
-    stack().Replace(UIType::LeaderBoard);
-    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "LeaderBoard: OnWindowEnable"}));
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::LeaderBoard}));
+    stack().Replace(UIType::StartGame);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"GameMenu: OnWindwoDisable", "StartGame: OnWindowEnable"}));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::StartGame}));
 }
 
 TEST_F(WindowStack, WindowsAreWrappedInTheirPanelsAndTheFrontCanvasFollowsThePush) {
@@ -153,8 +154,8 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
     ASSERT_TRUE(sim.tap("Button_Close"));
     EXPECT_EQ(sim.find("Setting"), nullptr);
     ASSERT_TRUE(sim.tap("Button_Rank"));
-    EXPECT_EQ(sim.text("LeaderBoardState"), "OnWindowEnable");
-    ASSERT_TRUE(sim.tap("LeaderBoardClose"));
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::LeaderBoard}));
+    ASSERT_TRUE(sim.tap("Button_LeaderBoardBack"));
     EXPECT_EQ(stack().GetCurrentUIType(), UIType::UnKnown);
     // Play opens the lobby's own level panel; nothing is stacked for it.
     ASSERT_TRUE(sim.tap("Button_Play"));
@@ -167,11 +168,11 @@ TEST_F(WindowStack, ButtonsOfTheLobbyDriveTheStackAsAFingerWould) {
 
 TEST_F(WindowStack, AParkedWindowTakesNoTapUntilItIsOnTopAgain) {
     stack().Push(UIType::GameMenu);
-    stack().Push(UIType::LeaderBoard);
-    // Both close buttons sit at one spot: the finger meets the leaderboard's.
-    EXPECT_EQ(sim.tapResult("GameMenuClose").coveredBy, "UIRootFront/LeaderBoardPanel/LeaderBoard/LeaderBoardClose");
-    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu, UIType::LeaderBoard}));
-    ASSERT_TRUE(sim.tap("LeaderBoardClose"));
+    stack().Push(UIType::StartGame);
+    // Both close buttons sit at one spot: the finger meets the lobby stand-in's.
+    EXPECT_EQ(sim.tapResult("GameMenuClose").coveredBy, "UIRootFront/StartGamePanel/StartGame/StartGameClose");
+    EXPECT_EQ(stack().Stack(), (std::vector<UIType>{UIType::GameMenu, UIType::StartGame}));
+    ASSERT_TRUE(sim.tap("StartGameClose"));
     ASSERT_TRUE(sim.tap("GameMenuClose"));
     EXPECT_TRUE(stack().Stack().empty());
 }

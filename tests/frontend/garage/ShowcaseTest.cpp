@@ -79,7 +79,7 @@ TEST(Showcase, TheEquippedBikeAndRiderShowWheneverTheShowcaseIsEnabledUnlessTheB
     // The leaderboard hides the garage; the level panel shows it without the bike.
     sim.press("Button_Rank");
     EXPECT_EQ(sim.showcase(), "showcase none");
-    sim.press("LeaderBoardClose");
+    sim.press("Button_LeaderBoardBack");
     sim.press("Button_Home");
     EXPECT_EQ(shownModels(sim), std::vector<std::string>{"ClassicBike_FatRider"});
     sim.press("Button_Map");

@@ -67,7 +67,7 @@ TEST(LobbyWindow, EachStateShowsItsPartsAndOnlyThePanelAndTheShopLockSettings) {
         {"shop", {"Button_Shop"}, false, false, false, true, true, false, {UIType::ShopPlane}, "shop"},
         {"leaderboard", {"Button_Rank"}, false, false, true, false, true, true, {UIType::LeaderBoard}, ""},
         {"home from the panel", {"Button_Map", "Button_MapBack"}, true, false, true, true, true, true, {}, "lobby"},
-        {"home from the leaderboard", {"Button_Rank", "LeaderBoardClose", "Button_Home"}, true, false, true, true, true,
+        {"home from the leaderboard", {"Button_Rank", "Button_LeaderBoardBack", "Button_Home"}, true, false, true, true, true,
          true, {}, "lobby"},
     };
     for (const Case& c : cases) {
