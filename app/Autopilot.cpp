@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <string>
 
+#include "combat/rivals/newLevelCrashed.h"
+#include "combat/weapons/weaponAI.h"
 #include "engine/core/App.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
 #include "ride/level/endlessmodeGraphics.h"
@@ -43,6 +47,52 @@ bool live(const engine::Object& o) { return o.activeInHierarchy(); }
 void Autopilot::declineOffers(engine::App& app) const {
     for (const auto& [panel, no] : kOffers)
         if (engine::Object* shown = engine::find(panel); shown && live(*shown)) app.tap(no);
+}
+
+void Autopilot::answerRevive(engine::App& app) const {
+    if (endlessmodeGraphics::gameMode != "Revival") return;
+    const auto showing = [](const char* name) {
+        const engine::Object* o = engine::find(name);
+        return o && live(*o);
+    };
+    if (showing("bundlePanel")) app.tap("Button_BundleClose");
+    else if (options_.revive && showing("reviveCanvas")) app.tap("Button_Revive");
+}
+
+// A rival riding within reach along the road, not knocked out: one a blow can reach across the
+// road first, then one between the bike and the lane it heads for, then one that takes a point now
+// (not staggering), then the nearest along the road. A staggering rider's blows come to nothing.
+void Autopilot::fight(engine::App& app, const heavyBikeTurns& bike) {
+    const weaponAI* combat = weaponAI::Instance.get();
+    const heavyBikeTurnControls* rider = bike.heavyBikeScript.get();
+    if (!combat || !rider || combat->isAttacking || rider->isAttacking || rider->unstability || rider->crash) return;
+    const glm::vec3 at = bike.transform().position();
+    const engine::Object* nearest = nullptr;
+    std::tuple<bool, bool, bool, float> best{false, false, false, 0.f};
+    for (const auto& rival : {combat->leftBike, combat->rightBike}) {
+        if (!rival || !live(*rival)) continue;
+        const auto* knockOut = rival->getComponent<newLevelCrashed>();
+        const glm::vec3 there = rival->transform().position();
+        const float along = std::abs(there.z - at.z), across = std::abs(there.x - at.x);
+        if ((knockOut && knockOut->IsCrashed()) || along > kStrikeReach) continue;
+        const bool inTheWay = target_ != 0.f && (there.x - at.x) * (target_ - at.x) > 0.f;
+        const std::tuple<bool, bool, bool, float> rank{across >= kNearestBlow && across <= kFarthestBlow, inTheWay,
+                                                       !knockOut || knockOut->countonce, -along};
+        if (!nearest || rank > best) {
+            best = rank;
+            nearest = rival.get();
+        }
+    }
+    if (!nearest) return;
+    const bool left = nearest->transform().position().x < at.x;
+    const auto started = [combat, rider] { return combat->isAttacking || rider->leftPunchbool || rider->leftAttackbool; };
+    if (swungLast_) {
+        app.tap(left ? "Button_Punch" : "Button_Kick");
+        swungLast_ = !started();
+        if (!swungLast_) return;
+    }
+    app.tap(left ? "Button_AxeLeft" : "Button_AxeRight");
+    swungLast_ = started();
 }
 
 void Autopilot::collectHazards() {
@@ -113,6 +163,7 @@ void Autopilot::steer(const heavyBikeTurns& bike, float target) const {
 
 void Autopilot::step(engine::App& app) {
     declineOffers(app);
+    answerRevive(app);
     const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
     if (!bike || !tiltControl::startTiltAfterCam || endlessmodeGraphics::gameMode != "Idle") {
         engine::Input::setTilt(0.f);
@@ -121,6 +172,7 @@ void Autopilot::step(engine::App& app) {
     if (!collected_) collectHazards();
     const glm::vec3 at = bike->transform().position();
     target_ = chooseLane(at.x, at.z);
+    if (options_.combat) fight(app, *bike);
     steer(*bike, target_);
 }
 

@@ -12,14 +12,29 @@ class heavyBikeTurns;
 
 namespace app {
 
-// Rides the bike as a player who only tilts and taps would: it never pauses, boosts or fights.
-// Each frame it declines an offer that holds the ride and steers toward the nearest lane with
-// nothing in it for the next 40 m (obstacles, cars, a barrier's reach), or, with none clear, the
-// lane whose first obstacle is farthest off.
+// Rides the bike as a player who only tilts and taps would: it never pauses or boosts. Each frame
+// it declines an offer that holds the ride and steers toward the nearest lane with nothing in it
+// for the next 40 m (obstacles, cars, a barrier's reach), or, with none clear, the lane whose first
+// obstacle is farthest off. Fighting, it swings at a rival within 1.5 m along the road on that
+// rival's side and, between swings, punches one on the left and kicks one on the right. At a
+// revive offer it revives, or closes the bundle panel that opens without a helmet; otherwise it
+// lets the count run out.
 class Autopilot {
 public:
     static constexpr std::array<float, 4> kLanes{1.46f, 2.42f, 3.32f, 4.11f};
     static constexpr float kLookAhead = 40.f;
+    static constexpr float kStrikeReach = 1.5f;
+    // How far across the road a rival may ride for the hands to reach it.
+    static constexpr float kNearestBlow = 0.3f;
+    static constexpr float kFarthestBlow = 0.6f;
+
+    struct Options {
+        bool combat = false;  // fights the rivals
+        bool revive = false;  // takes a revive offer
+    };
+
+    Autopilot() = default;
+    explicit Autopilot(Options options) : options_(options) {}
 
     // Call once a frame, before the frame runs.
     void step(engine::App& app);
@@ -32,12 +47,16 @@ private:
         float reach;  // for a barrier: how close the bike may come; 0 for a solid obstacle
     };
     void declineOffers(engine::App& app) const;
+    void answerRevive(engine::App& app) const;
+    void fight(engine::App& app, const heavyBikeTurns& bike);
     void collectHazards();
     // Metres ahead to the first obstacle in `lane` within the look-ahead, or the look-ahead when none.
     float clearAhead(float lane, float bikeZ) const;
     float chooseLane(float bikeX, float bikeZ);
     void steer(const heavyBikeTurns& bike, float target) const;
 
+    Options options_;
+    bool swungLast_ = false;  // the next blow between swings is a punch or a kick
     std::vector<Hazard> hazards_;
     bool collected_ = false;
     float target_ = 0.f;

@@ -77,14 +77,15 @@ struct Tally {
     int real = 0;
     float distance = 0.f;
     long long coins = 0;
+    int knockouts = 0;
     double seconds = 0.0;
     long long frames = 0;
 };
 
 void print(std::ostream& out, const std::string& outcome, const Tally& t) {
     char line[256];
-    std::snprintf(line, sizeof line, " level %d real %d distance %.2f m coins %lld time %.2f s frames %lld", t.global,
-                  t.real, static_cast<double>(t.distance), t.coins, t.seconds, t.frames);
+    std::snprintf(line, sizeof line, " level %d real %d distance %.2f m coins %lld knockouts %d time %.2f s frames %lld",
+                  t.global, t.real, static_cast<double>(t.distance), t.coins, t.knockouts, t.seconds, t.frames);
     out << outcome << line << "\n";
 }
 }  // namespace
@@ -125,11 +126,12 @@ int runRide(Runner& runner, const RideOptions& options, std::ostream& out) {
     const auto measure = [&] {
         if (const endlessmodeGraphics* level = endlessmodeGraphics::instance.get()) tally.distance = level->distanceRidden();
         tally.coins = static_cast<long long>(app.store().getInt("PlayerMoney", 0)) - money;
+        tally.knockouts = endlessmodeGraphics::crashedOpponent;
         tally.seconds = engine::Time::timeExact() - startedAt;
         tally.frames = engine::Time::frameCount() - firstFrame;
     };
 
-    Autopilot pilot;
+    Autopilot pilot({options.combat, options.revive});
     while (!ended()) {
         const bool overTime = engine::Time::timeExact() - startedAt > options.maxSeconds ||
                               engine::Time::realtimeExact() - realStart > options.maxSeconds * kRealTimeAllowance;

@@ -11,6 +11,8 @@ struct RideOptions {
     int level = 1;                // the real level, 1 to 16
     std::string track = "beach";  // the track it belongs to
     double maxSeconds = 600.0;    // game seconds of riding before the ride counts as stuck
+    bool combat = false;          // the autopilot fights the rivals
+    bool revive = false;          // the autopilot takes a revive offer
 };
 
 // Reads the ride command's arguments; a message saying what is wrong when they are not usable.
@@ -19,7 +21,7 @@ std::optional<std::string> readRideOptions(const std::string& level, const std::
 
 // Rides the level from the booted game to its ending, as a player would: it selects the level,
 // enters the ride by the lobby's play button and lets the autopilot ride. Prints one line:
-//   cleared|over level G real R distance D m coins C time T s frames F
+//   cleared|over level G real R distance D m coins C knockouts K time T s frames F
 // and quits, saving; exit 0. Still riding after the limit: "stuck in <state> ..." and exit 1.
 int runRide(Runner& runner, const RideOptions& options, std::ostream& out);
 

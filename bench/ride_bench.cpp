@@ -1,5 +1,5 @@
 // A ride as the runner rides it: the desert scene on real level 10 (its busiest grid: 22 obstacles
-// over 1.2 km, with cars), steered by the autopilot. One ride frame under way, and a whole level
+// over 1.2 km, with cars), steered by the autopilot fighting the two rivals. One ride frame under way, and a whole level
 // from loading the scene to its level-complete ending; both report frames and game seconds per
 // real second.
 // Goal: a ride frame under 100 µs, so a whole level rides in well under a second.
@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kLevel = 10;
+constexpr app::Autopilot::Options kFighting{true, false};
 
 std::unique_ptr<engine::App> rideApp() {
     static const bool registered = [] {
@@ -51,7 +52,7 @@ void reportRates(benchmark::State& state, double frames, double gameSeconds) {
 
 void BM_RideFrameLevel10(benchmark::State& state) {
     auto app = rideApp();
-    app::Autopilot pilot;
+    app::Autopilot pilot(kFighting);
     pastTheIntro(*app, pilot);
     double gameSeconds = 0.0;
     for (auto _ : state) {
@@ -60,7 +61,7 @@ void BM_RideFrameLevel10(benchmark::State& state) {
             state.PauseTiming();
             app.reset();
             app = rideApp();
-            pilot = app::Autopilot{};
+            pilot = app::Autopilot(kFighting);
             pastTheIntro(*app, pilot);
             state.ResumeTiming();
         }
@@ -77,7 +78,7 @@ void BM_WholeLevel10(benchmark::State& state) {
     double frames = 0.0, gameSeconds = 0.0;
     for (auto _ : state) {
         auto app = rideApp();
-        app::Autopilot pilot;
+        app::Autopilot pilot(kFighting);
         const std::int64_t first = engine::Time::frameCount();
         while (endlessmodeGraphics::gameMode != "LevelComplete" && engine::Time::time() < 600.f) {
             pilot.step(*app);

@@ -76,12 +76,14 @@ void AudioSource::pause() {
 
 void AudioSource::unPause() { paused_ = false; }
 
-bool AudioSource::isPlaying() const { return !paused_ && sounding(); }
+bool AudioSource::held() const { return paused_ || AudioListener::pause; }
+
+bool AudioSource::isPlaying() const { return !held() && sounding(); }
 
 void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.f); }
 
 float AudioSource::audibleVolume() const {
-    return mute_ ? 0.f : volume_ * std::clamp(AudioListener::volume, 0.f, 1.f);
+    return mute_ || AudioListener::pause ? 0.f : volume_ * std::clamp(AudioListener::volume, 0.f, 1.f);
 }
 
 std::vector<std::string> AudioSource::oneShotsPlaying() const {
@@ -91,7 +93,7 @@ std::vector<std::string> AudioSource::oneShotsPlaying() const {
 }
 
 void AudioSource::advance(float realSeconds) {
-    if (paused_ || !sounding()) return;
+    if (held() || !sounding()) return;
     const float step = realSeconds * std::fabs(pitch_);
     for (Voice& v : oneShots_) v.remaining -= step;
     std::erase_if(oneShots_, [](const Voice& v) { return v.remaining <= 0.f; });

@@ -29,11 +29,11 @@ public:
     void stop();
     void pause();
     void unPause();
-    // True while the clip or a one-shot sounds (muted or not); false while paused.
+    // True while the clip or a one-shot sounds (muted or not); false while it or the listener is paused.
     bool isPlaying() const;
     // True while the source's own clip sounds (one-shots aside).
-    bool isClipPlaying() const { return !paused_ && clipPlaying_; }
-    bool isPaused() const { return paused_ && sounding(); }
+    bool isClipPlaying() const { return !held() && clipPlaying_; }
+    bool isPaused() const { return held() && sounding(); }
     // Seconds into the clip.
     float time() const { return position_; }
 
@@ -69,6 +69,7 @@ private:
     void advance(float realSeconds);
     bool refuseWhenSilent(const char* what) const;
     bool sounding() const { return clipPlaying_ || !oneShots_.empty(); }
+    bool held() const;
 
     std::optional<AudioClip> clip_;
     float volume_ = 1.f;

@@ -28,7 +28,7 @@ void AudioSystem::record(const AudioSource& source, const std::string& clip, flo
     play.loop = !oneShot && source.loop();
     play.muted = source.mute();
     play.listenerVolume = AudioListener::volume;
-    play.audible = source.mute() ? 0.f : volume * std::clamp(AudioListener::volume, 0.f, 1.f);
+    play.audible = source.mute() || AudioListener::pause ? 0.f : volume * std::clamp(AudioListener::volume, 0.f, 1.f);
     play.gameTime = Time::time();
     play.realTime = Time::realtimeSinceStartup();
     plays_.push_back(std::move(play));
@@ -63,6 +63,7 @@ void AudioSystem::frameBegin() {
 
 void AudioSystem::describe(std::ostream& out) const {
     out << "audio:";
+    if (AudioListener::pause) out << " paused";
     if (AudioListener::volume != 1.f) out << " listener volume " << describeNumber(AudioListener::volume);
     out << "\n";
     const auto sounding = playing();

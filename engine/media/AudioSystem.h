@@ -23,7 +23,7 @@ struct AudioPlay {
     bool loop = false;
     bool muted = false;
     float listenerVolume = 1.f;
-    float audible = 1.f;     // what reached the ear: 0 when muted, else volume × listener volume
+    float audible = 1.f;     // what reached the ear: 0 when muted or the listener is paused, else volume × listener volume
     float gameTime = 0.f;    // scaled seconds since start
     float realTime = 0.f;    // real seconds since start
 };

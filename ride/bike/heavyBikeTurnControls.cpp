@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "combat/weapons/weaponAI.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -18,7 +19,6 @@
 #include "framework/save/ArchiveData.h"
 #include "frontend/garage/weaponHandler.h"
 #include "platform/Platform.h"
-#include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/camera/PhycamViews.h"
@@ -238,7 +238,7 @@ void heavyBikeTurnControls::recoverTimeScale() {
 }
 
 void heavyBikeTurnControls::ridingSoundsAndClips() {
-    if (isAttacking || combatpresence::attacking() || !startGame || isdead || timeover || unstability || crash ||
+    if (isAttacking || (weaponAI::Instance && weaponAI::Instance->isAttacking) || !startGame || isdead || timeover || unstability || crash ||
         levelClear)
         return;
     heavyBikeTurns* bikeBody = heavyBikeTurns::Instance.get();

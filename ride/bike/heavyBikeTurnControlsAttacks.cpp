@@ -2,11 +2,13 @@
 // that find a rival riding alongside.
 #include <string>
 
+#include "combat/rivals/newLevelCrashed.h"
+#include "combat/weapons/weaponAI.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
@@ -17,6 +19,11 @@ namespace {
 bool bikeInTheAir() {
     const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
     return bike && (bike->flyoverStart || bike->isJumping);
+}
+
+bool swinging() {
+    const weaponAI* combat = weaponAI::Instance.get();
+    return combat && combat->isAttacking;
 }
 
 bool isRival(const engine::Object& root) {
@@ -42,7 +49,7 @@ void leaveJumpView() {
 void heavyBikeTurnControls::PunchAttack() {
     if (handleArrow::start) startGame = true;
     else if (!startGame) return;
-    if (isdead || levelClear || !tiltControl::startTiltAfterCam || bikeInTheAir() || combatpresence::attacking() ||
+    if (isdead || levelClear || !tiltControl::startTiltAfterCam || bikeInTheAir() || swinging() ||
         !punchOnce)
         return;
     leaveJumpView();
@@ -54,7 +61,7 @@ void heavyBikeTurnControls::PunchAttack() {
 void heavyBikeTurnControls::KickAttack() {
     if (handleArrow::start) startGame = true;
     else if (!startGame) return;
-    if (isdead || levelClear || !tiltControl::startTiltAfterCam || bikeInTheAir() || combatpresence::attacking())
+    if (isdead || levelClear || !tiltControl::startTiltAfterCam || bikeInTheAir() || swinging())
         return;
     leaveJumpView();
     if (!attackOnce) return;
@@ -109,8 +116,9 @@ void heavyBikeTurnControls::attackFrame() {
     }
 }
 
-// The one way a player's blow reaches a rival: its knock-out takes "punch" or "kick", no weapon
-// index, no double damage and no gun. The rivals' knock-out is not in the ride yet.
+// A blow reaches a rival through its knock-out: "punch" or "kick", no weapon index, no double
+// damage and no gun.
 void heavyBikeTurnControls::strikeRival(engine::Object& rivalRoot, const char* weaponName) {
     engine::Log::info(std::string(weaponName) + " lands on \"" + rivalRoot.name() + "\"");
+    if (auto* knockOut = rivalRoot.getComponent<newLevelCrashed>()) knockOut->opponentAttacked(weaponName, -1, false, -1);
 }

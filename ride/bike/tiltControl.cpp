@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/rivals/newLevelCrashed.h"
 #include "combat/rivals/newLevelHarley.h"
 #include "engine/core/App.h"
 #include "engine/core/Input.h"
@@ -97,6 +98,12 @@ void tiltControl::parkRivals(float leftX, float rightX) {
 }
 
 void tiltControl::resetFollowing() {
+    for (const auto* bike : {&leftBike, &rightBike})
+        if (*bike)
+            if (auto* knockOut = (*bike)->getComponentInParent<newLevelCrashed>()) {
+                knockOut->count = 0;
+                knockOut->showHealth(full);
+            }
     if (!twoBiker) return;
     const float ahead = transform().position().z + 20.f;
     const std::pair<const engine::Ref<engine::Object>*, float> sides[] = {{&leftBike, 1.f}, {&rightBike, 4.5f}};

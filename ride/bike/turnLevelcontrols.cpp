@@ -1,5 +1,7 @@
 #include "ride/bike/turnLevelcontrols.h"
 
+#include "combat/rivals/newLevelCrashed.h"
+#include "combat/weapons/weaponAI.h"
 #include "engine/core/App.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Screen.h"
 #include "framework/save/ArchiveData.h"
 #include "platform/Platform.h"
-#include "ride/bike/CombatPresence.h"
 #include "ride/bike/handleArrow.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
@@ -256,7 +257,7 @@ void turnLevelcontrols::readTouches() {
             continue;
         }
         const glm::vec2 fromTop{t.position.x, height - t.position.y};
-        const bool free = !bikeInTheAir() && !combatpresence::attacking();
+        const bool free = !bikeInTheAir() && !(weaponAI::Instance && weaponAI::Instance->isAttacking);
         if (leftPunchRect.contains(fromTop) && free) {
             leaveJumpView();
             if (leftPunchOnce) {
@@ -333,6 +334,7 @@ void turnLevelcontrols::attackFrame() {
         if (engine::Object* rival = rivalRoot(struck.collider);
             rival && rival->transform().position().x - playerX <= -0.35f && callOnce) {
             engine::Log::info("punch lands on \"" + rival->name() + "\"");
+            if (auto* knockOut = rival->getComponent<newLevelCrashed>()) knockOut->opponentAttacked("punch", -1, false, -1);
             callOnce = false;
         }
     if (leg && engine::Physics::raycast(leg->transform().position() + glm::vec3(0.1f, 0.f, 0.f), {1, 0, 0}, 0.1f,
@@ -340,6 +342,7 @@ void turnLevelcontrols::attackFrame() {
         if (engine::Object* rival = rivalRoot(struck.collider);
             rival && rival->transform().position().x - playerX <= 0.5f && callOnce) {
             engine::Log::info("kick lands on \"" + rival->name() + "\"");
+            if (auto* knockOut = rival->getComponent<newLevelCrashed>()) knockOut->opponentAttacked("kick", -1, false, -1);
             callOnce = false;
         }
 }

@@ -1,5 +1,6 @@
 #include "scenes/ride/BikeRig.h"
 
+#include "combat/weapons/weaponAI.h"
 #include "engine/core/Object.h"
 #include "engine/media/Animation.h"
 #include "engine/media/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "ride/bike/tiltControl.h"
 #include "ride/camera/startAnimation.h"
 #include "ride/level/desertTrack.h"
+#include "ride/level/revivePlayer.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -69,7 +71,7 @@ engine::Object& sweepCamera(engine::Object& root) {
 }  // namespace
 
 std::unique_ptr<engine::Object> makeBike() {
-    auto root = engine::Object::create("heavybike");
+    auto root = engine::Object::create("bikeParent");
     root->setTag("Player");
     root->setLayer(engine::LayerMask::NameToLayer("Player"));
     root->transform().setLocalPosition({kRideStartX, 0.05f, kRideStartZ});
@@ -114,6 +116,18 @@ std::unique_ptr<engine::Object> makeBike() {
     steering.full = {"healthFull", 128, 16};
 
     root->addComponent<desertTrack>();
+    auto& combat = root->addComponent<weaponAI>();
+    combat.parentBike = &bike;
+    combat.axeSound = {"axeSwing", 0.5f};
+    combat.batSound = {"batSwing", 0.5f};
+    combat.stickSound = {"stickSwing", 0.5f};
+    combat.hammerSound = {"hammerSwing", 0.6f};
+    combat.nitroSound = {"nitro", 1.f};
+    combat.explosionSound = {"explosion", 2.f};
+    combat.carHitSound = {"carHit", 0.8f};
+    combat.bulletBtn = "FireBullet";
+    combat.missileBtn = "FireMissile";
+    root->addComponent<revivePlayer>().weaponAIScript = &combat;
     sweepCamera(*root);
     return root;
 }

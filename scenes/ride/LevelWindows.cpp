@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "ride/level/endlessmodeGraphics.h"
+#include "ride/level/fillingSprite.h"
 #include "scenes/WindowsWidgets.h"
 
 namespace scenes {
@@ -132,14 +133,26 @@ void gameOverWindow(engine::Object& root, endlessmodeGraphics& level) {
     level.skipLevelBtn = &skip;
 }
 
-// The revive screen: its countdown panel and what it shows; the revive action comes with revival.
+// The revive screen: the countdown panel, alone on its own screen, and the bundle panel that
+// opens instead when the player has no helmet. The revive button and the panel's close button are
+// wired to the bike's revive by the ride scene.
 void reviveScreen(engine::Object& root, endlessmodeGraphics& level) {
-    engine::Object& screen = panel(root, "canvas", false);
+    engine::Object& screen = panel(root, "canvas", true);
     engine::Object& countdown = frame(screen, "REVIVE?", {0.f, 0.f}, {600.f, 400.f});
     countdown.setName("reviveCanvas");
-    text(countdown, "Helmets", "", {0.f, 40.f}, 32);
-    text(countdown, "countDown", "10", {0.f, -40.f}, 48);
-    level.canvas = &screen;
+    auto& count = countdown.addComponent<fillingSprite>();
+    count.Helmets = &text(countdown, "Helmets", "", {0.f, 80.f}, 32);
+    count.countDown = &text(countdown, "countDown", "10", {0.f, 0.f}, 48);
+    count.gameOverMode = &level;
+    button(countdown, "Button_Revive", "Revive", {0.f, -110.f}, {220.f, 80.f});
+    // Hidden until the rider dies: its count starts from the moment it first shows.
+    countdown.setActive(false);
+    level.canvas = &countdown;
+
+    engine::Object& bundle = panel(root, "bundlePanel", false);
+    engine::Object& window = frame(bundle, "HELMETS", {0.f, 0.f}, {640.f, 400.f});
+    text(window, "Text_Bundle", "No helmets left to revive", {0.f, 60.f}, 30);
+    button(window, "Button_BundleClose", "Close", {0.f, -120.f});
 }
 
 // A small window in the middle with a line of text and one button that closes it.

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "combat/rivals/newLevelHarley.h"
+#include "combat/weapons/weaponAI.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
 #include "ride/camera/PhycamViews.h"
@@ -14,10 +16,13 @@
 #include "ride/level/desertTrack.h"
 #include "ride/level/endlessmodeGraphics.h"
 #include "ride/level/playerHealthBar.h"
+#include "ride/level/revivePlayer.h"
 #include "scenes/ride/BikeRig.h"
+#include "scenes/ride/CombatHud.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
 #include "scenes/ride/RideTrack.h"
+#include "scenes/ride/Rivals.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -72,6 +77,39 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, eng
     slider.onValueChanged.addListener(steering, [&steering](float) { steering.changeSliderFtn(); });
     part<engine::Button>(hud, "Button_SlowMotion").onClick.addListener(views, [&views] { views.SlowMotion(); });
     part<engine::Button>(hud, "Button_CloseTimerBundle").onClick.addListener(views, [&views] { views.closeTimerBundle(); });
+
+    auto& combat = *bike.getComponent<weaponAI>();
+    combat.mainCamera = &views;
+    combat.cameraShakeScript = camera.getComponent<cameraShake>();
+    addCombatHud(child(hud, "gamePlayPanel"), combat);
+
+    auto& revive = *bike.getComponent<revivePlayer>();
+    revive.gameOverMode = &level;
+    revive.MainCamera = &camera;
+    revive.cameraview = &bike;
+    revive.reviveCanvas = &child(hud, "reviveCanvas");
+    revive.bundlePanel = &child(hud, "bundlePanel");
+    part<engine::Button>(hud, "Button_Revive").onClick.addListener(revive, [&revive] { revive.revival(); });
+    part<engine::Button>(hud, "Button_BundleClose").onClick.addListener(revive, [&revive] { revive.closeBundleFtn(); });
+}
+
+// Everything that knows the two rivals.
+void wireRivals(engine::Object& bike, engine::Object& camera, engine::Object& left, engine::Object& right) {
+    pairRivals(left, right);
+    auto& steering = *bike.getComponent<tiltControl>();
+    steering.leftBike = &left;
+    steering.rightBike = &right;
+    steering.leftbikeScript = left.getComponent<newLevelHarley>();
+    steering.rightbikeScript = right.getComponent<newLevelHarley>();
+    auto& views = *camera.getComponent<PhycamViews>();
+    views.leftbike = left.getComponent<newLevelHarley>();
+    views.rightbike = right.getComponent<newLevelHarley>();
+    auto& combat = *bike.getComponent<weaponAI>();
+    combat.leftBike = &left;
+    combat.rightBike = &right;
+    auto& revive = *bike.getComponent<revivePlayer>();
+    revive.leftBike = &left;
+    revive.rightBike = &right;
 }
 
 }  // namespace
@@ -85,6 +123,9 @@ void buildRide(const std::vector<std::string>& riderModels) {
     auto hud = makeRideHud();
     auto finish = makeFinishLine();
     wire(*bike, *camera, *hud, *finish);
+    auto leftRival = makeRival(true, *bike);
+    auto rightRival = makeRival(false, *bike);
+    wireRivals(*bike, *camera, *leftRival, *rightRival);
     // The ride's copy of the loading window, for a retry; it joins the level canvas once that is up.
     engine::Object* loading = nullptr;
     if (const engine::Object* window = engine::Resources::load("UIInterface/Loading")) {
@@ -101,6 +142,9 @@ void buildRide(const std::vector<std::string>& riderModels) {
     engine::spawn(makeRampBuilder(ramps));
     engine::spawn(makeJunctions());
     engine::spawn(std::move(bike));
+    // After the bike, whose rider model their kicks and knock-outs find as they are made.
+    engine::spawn(std::move(leftRival));
+    engine::spawn(std::move(rightRival));
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/store/KeyValueStore.h"
 #include "support/RunnerProcess.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct Outcome {
     int global = 0, real = 0;
     double distance = 0.0;
     long long coins = 0;
+    int knockouts = 0;
     double seconds = 0.0;
     long long frames = 0;
 };
@@ -26,7 +28,7 @@ struct Outcome {
 // The ride's one line; fails the test when it is not there.
 Outcome outcomeOf(const Result& r) {
     static const std::regex line(
-        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) time (\d+\.\d\d) s frames (\d+)\n)");
+        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+)\n)");
     std::smatch m;
     Outcome o;
     EXPECT_TRUE(std::regex_search(r.out, m, line)) << r.output;
@@ -36,8 +38,9 @@ Outcome outcomeOf(const Result& r) {
     o.real = std::stoi(m[3]);
     o.distance = std::stod(m[4]);
     o.coins = std::stoll(m[5]);
-    o.seconds = std::stod(m[6]);
-    o.frames = std::stoll(m[7]);
+    o.knockouts = std::stoi(m[6]);
+    o.seconds = std::stod(m[7]);
+    o.frames = std::stoll(m[8]);
     return o;
 }
 
@@ -45,45 +48,94 @@ bool has(const Result& r, const std::string& text) { return r.output.find(text) 
 
 long long distanceCoins(double metres) { return std::llround(metres / 10.0); }
 
-TEST_F(RideCommand, TheFirstLevelFromAFreshFolderIsClearedPaidAndUnlocksTheNext) {
-    const Result r = run("ride --level 1");
+// Fighting, the first level is cleared with rivals knocked out, each paying 50 on top of the
+// distance coins and counted for good.
+TEST_F(RideCommand, TheFirstLevelFoughtFromAFreshFolderIsClearedPaidAndUnlocksTheNext) {
+    const Result r = run("ride --level 1 --combat");
     ASSERT_EQ(r.code, 0) << r.output;
     const Outcome o = outcomeOf(r);
     EXPECT_EQ(o.ending, "cleared");
     EXPECT_EQ(o.global, 1);
     EXPECT_EQ(o.real, 1);
     EXPECT_GE(o.distance, 601.0);
-    EXPECT_EQ(o.coins, distanceCoins(o.distance)) << "one coin per ten metres, nothing picked up";
+    EXPECT_GE(o.knockouts, 1);
+    EXPECT_EQ(o.coins, distanceCoins(o.distance) + 50 * o.knockouts) << "nothing picked up";
     EXPECT_GT(o.seconds, 6.0);
     EXPECT_GT(o.frames, 60 * 6);
     const Result store = run("store");
-    for (const std::string& kept : {std::string("level2Unlocked string true"), std::string("TrackbeachUnlocked int 1"),
-                                    std::string("SelectedTrack string beach"),
-                                    "PlayerMoney int " + std::to_string(o.coins)})
+    for (const std::string& kept :
+         {std::string("level2Unlocked string true"), std::string("TrackbeachUnlocked int 1"),
+          std::string("SelectedTrack string beach"), "PlayerMoney int " + std::to_string(o.coins),
+          "Killed_Opponent int " + std::to_string(o.knockouts)})
         EXPECT_TRUE(has(store, kept)) << kept << "\n" << store.output;
     EXPECT_FALSE(has(r, "log error")) << r.output;
 }
 
 TEST_F(RideCommand, TheLastLevelOfAllPaysItsBonusAndUnlocksNothingBeyond) {
-    const Result r = run("ride --level 16 --track canyon");
+    const Result r = run("ride --level 16 --track canyon --combat");
     ASSERT_EQ(r.code, 0) << r.output;
     const Outcome o = outcomeOf(r);
     EXPECT_EQ(o.ending, "cleared");
     EXPECT_EQ(o.global, 96);
-    EXPECT_EQ(o.coins, 35000 + distanceCoins(o.distance));
+    EXPECT_EQ(o.coins, 35000 + distanceCoins(o.distance) + 50 * o.knockouts);
     const Result store = run("store");
     EXPECT_FALSE(has(store, "level97Unlocked")) << store.output;
     EXPECT_TRUE(has(store, "SelectedTrack string canyon")) << store.output;
 }
 
-TEST_F(RideCommand, TheJeepLevelWithoutTheJeepDestroyedIsOverAndUnlocksNothing) {
-    const Result r = run("ride --level 8");
-    ASSERT_EQ(r.code, 0) << r.output;
-    const Outcome o = outcomeOf(r);
-    EXPECT_EQ(o.ending, "over");
-    EXPECT_GT(o.distance, 1100.0) << "it reached the finish";
-    EXPECT_EQ(o.coins, distanceCoins(o.distance)) << "the distance coins are saved all the same";
-    EXPECT_FALSE(has(run("store"), "level9Unlocked"));
+// The jeep and mission-car levels ask for a gun; reaching the finish with fists and bat fails them.
+TEST_F(RideCommand, AnObjectiveLevelReachedWithoutItsObjectiveIsOverAndUnlocksNothing) {
+    const std::pair<const char*, const char*> cases[] = {{"8", "level9Unlocked"}, {"13", "level14Unlocked"}};
+    for (const auto& [level, next] : cases) {
+        std::filesystem::remove_all(data_);
+        const Result r = run(std::string("ride --level ") + level + " --combat");
+        ASSERT_EQ(r.code, 0) << r.output;
+        const Outcome o = outcomeOf(r);
+        EXPECT_EQ(o.ending, "over") << level;
+        EXPECT_GT(o.distance, 1100.0) << level << ": it reached the finish";
+        EXPECT_EQ(o.coins, distanceCoins(o.distance) + 50 * o.knockouts) << level << ": the distance coins are saved all the same";
+        EXPECT_FALSE(has(run("store"), next)) << level;
+    }
+}
+
+// Left alone the rivals kick the rider off the bike: the revive offer counts its ten seconds down
+// and the game is over. Taking the offer spends a helmet; without one the bundle panel opens, and
+// closing it ends the game at once, ten seconds of frames sooner.
+TEST_F(RideCommand, ADeathEndsAfterTheCountOrRevivesWithAHelmetOrEndsAtOnceWithNone) {
+    const auto helmets = [this] { return engine::KeyValueStore::openFile(data_ / "prefs.sqlite")->getInt("helmets", -1); };
+    const Result counted = run("ride --level 1");
+    ASSERT_EQ(counted.code, 0) << counted.output;
+    const Outcome dead = outcomeOf(counted);
+    EXPECT_EQ(dead.ending, "over");
+    EXPECT_LT(dead.distance, 600.0) << "the finish is further on";
+    EXPECT_EQ(dead.coins, distanceCoins(dead.distance));
+    EXPECT_EQ(helmets(), 3) << "the lobby's first three";
+
+    std::filesystem::remove_all(data_);
+    const Result revived = run("ride --level 1 --revive");
+    ASSERT_EQ(revived.code, 0) << revived.output;
+    EXPECT_GT(outcomeOf(revived).distance, dead.distance);
+    EXPECT_EQ(helmets(), 2);
+
+    const auto withoutHelmets = [this](const char* args) {
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        {  // the lobby's first visit keeps a count it finds
+            auto store = engine::KeyValueStore::openFile(data_ / "prefs.sqlite");
+            store->setInt("helmets", 0);
+            store->save();
+        }
+        const Result r = run(args);
+        EXPECT_EQ(r.code, 0) << r.output;
+        return outcomeOf(r);
+    };
+    const Outcome waited = withoutHelmets("ride --level 1");
+    const Outcome closed = withoutHelmets("ride --level 1 --revive");
+    EXPECT_EQ(waited.ending, "over");
+    EXPECT_EQ(closed.ending, "over");
+    EXPECT_EQ(closed.distance, waited.distance);
+    EXPECT_NEAR(static_cast<double>(waited.frames - closed.frames), 600.0, 3.0);
+    EXPECT_EQ(helmets(), 0);
 }
 
 TEST_F(RideCommand, ARideStillGoingAtItsLimitIsStuck) {

@@ -121,6 +121,7 @@ TEST(BikeBody, TheRampStartsOneFlyoverAtThreeTenthsForOnePointOneFiveSeconds) {
     ride.sim().frames(1);
     // Only that ramp on an empty road.
     engine::find("hurdles2")->setActive(false);
+    ridekit::withoutRivals();
     engine::Object& ramps = *engine::find("Ramps");
     for (std::size_t i = 1; i < ramps.children().size(); ++i) ramps.children()[i]->setActive(false);
     ASSERT_TRUE(ride.sim().runUntil([&] { return engine::Time::timeScale() == 0.3f; }, 40.f));

@@ -155,12 +155,23 @@ TEST(SlowMotion, ABoostRestoresFullSpeedEveryFrameButNotAPause) {
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
 }
 
-// The jump views: one of views 11 and 12 a moment after a jump, then back to riding.
+// The jump views: one of views 11 and 12 a moment after a jump while no rival rides along, then back
+// to riding; a rival that follows keeps the riding view.
 TEST(RideCameras, TheJumpViewsComeAndGo) {
+    {
+        Ride ride;
+        ride.untilIntroEnds();
+        ride.bike().isJumping = true;
+        ride.views().changeBack();
+        ride.sim().seconds(0.15f);
+        EXPECT_EQ(PhycamViews::counter, 2);
+        EXPECT_FALSE(ride.bike().isJumping);
+    }
     const std::pair<int, float> cases[] = {{1, 6.f}, {6, 2.f}};  // real level 6 switches back sooner
     for (const auto& [levels, hold] : cases) {
         Ride ride({{"levels", levels}});
         ride.untilIntroEnds();
+        ridekit::withoutRivals();
         ride.bike().isJumping = true;
         ride.views().changeBack();
         ride.sim().seconds(0.15f);

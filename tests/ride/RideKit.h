@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "combat/rivals/newLevelHarley.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +27,17 @@
 #include "support/Sim.h"
 
 namespace ridekit {
+
+// The rivals out of the ride (parked far behind, inactive), for what the bike and rider do alone.
+inline void withoutRivals() {
+    for (const char* name : {"opponentFatguyLeft", "opponentFatguyRight"})
+        if (engine::Object* rival = engine::find(name)) {
+            if (auto* driver = rival->getComponent<newLevelHarley>()) driver->FollowPlayer = false;
+            const glm::vec3 at = rival->transform().position();
+            rival->transform().setPosition({at.x, at.y, at.z - 1000.f});
+            rival->setActive(false);
+        }
+}
 
 using Value = std::variant<int, float, std::string>;
 using Save = std::map<std::string, Value>;
@@ -62,6 +74,8 @@ public:
     float x() { return bikeObject().transform().position().x; }
     float z() { return bikeObject().transform().position().z; }
     endlessmodeGraphics& canvas() { return *endlessmodeGraphics::instance; }
+    engine::Object& leftRival() { return *engine::find("opponentFatguyLeft"); }
+    engine::Object& rightRival() { return *engine::find("opponentFatguyRight"); }
     desertTrack& finish() { return *bikeObject().getComponent<desertTrack>(); }
     // Puts the bike `metres` from the start line, in its lane.
     void ridden(float metres) {

@@ -88,7 +88,9 @@ TEST_P(SteeringAgainstARival, StepsAsTheTableSays) {
     Ride ride;
     ride.untilIntroEnds();
     auto rival = engine::Object::create(c.rightSide ? "rightRival" : "leftRival");
+    // Only its place and crash count here: the driver itself stays still.
     newLevelHarley& driver = rival->addComponent<newLevelHarley>();
+    driver.setEnabled(false);
     driver.itselfCrashed = c.crashed;
     engine::Object& bike = engine::spawn(std::move(rival));
     (c.rightSide ? ride.steering().rightBike : ride.steering().leftBike) = &bike;
@@ -131,6 +133,7 @@ TEST(Steering, TheEndOfABoostParksTheRivalsAndBringsThemBackAhead) {
     for (int i = 0; i < 2; ++i) {
         auto o = engine::Object::create(i == 0 ? "leftRival" : "rightRival");
         drivers[i] = &o->addComponent<newLevelHarley>();
+        drivers[i]->setEnabled(false);  // where the steering puts them, untouched
         rivals[i] = &engine::spawn(std::move(o));
         rivals[i]->transform().setPosition({i == 0 ? 1.5f : 4.f, 0.f, ride.z() + 30.f});
     }

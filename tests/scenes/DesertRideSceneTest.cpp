@@ -18,14 +18,27 @@
 
 namespace {
 
-constexpr const char* kRiderClips[] = {"drive-loop", "brake",  "drive-boost", "idle",     "kick",       "punch",
-                                       "death",      "survive", "unstable",   "drive-hit2", "extra-stop"};
+constexpr const char* kRiderClips[] = {"drive-loop",      "brake",          "drive-boost",     "idle",
+                                       "drive-kick2",     "drive-kick1",    "death",           "survive",
+                                       "unstable",        "drive-hit2",     "extra-stop",      "atk_cold_L_axe",
+                                       "atk_cold_R_axe",  "atk_cold_L_stick", "atk_cold_R_stick", "atk_qiang_LF_00",
+                                       "atk_riffle_LR_90"};
+// Where the combat controller finds the weapons, their trails and flashes, and the hands.
+constexpr const char* kCombatParts[] = {
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons/Weapons_L_01/baseball_bat_L/Trail",
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons/Weapons_L_01/Axe_L/Trail_Right",
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons/Weapons_L_02/SM_Wep_Revolver_01/muzzleFlash",
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons/Weapons_L_02/rocketLancher/Rocket",
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 L Clavicle/Bip01 L UpperArm/"
+    "Bip01 L Forearm/Bip01 L Hand/left raycast",
+    "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
+    "Bip01 R Forearm/Bip01 R Hand/right raycast"};
 
 TEST(DesertRideScene, TheBikeItsRiderAndTheirParts) {
     ridekit::Ride ride;
     ride.sim().frames(1);
     engine::Object& bike = ride.bikeObject();
-    EXPECT_EQ(bike.name(), "heavybike");
+    EXPECT_EQ(bike.name(), "bikeParent");
     EXPECT_NE(bike.getComponent<engine::Rigidbody>(), nullptr);
     EXPECT_NE(bike.getComponent<global_var>(), nullptr);
     EXPECT_NE(bike.getComponent<tiltControl>(), nullptr);
@@ -61,6 +74,7 @@ TEST(DesertRideScene, TheFourRiderTemplatesAndTheRagdoll) {
         ASSERT_NE(model, nullptr) << path;
         ASSERT_NE(model->getComponent<heavyBikeTurnControls>(), nullptr) << path;
         for (const char* clip : kRiderClips) EXPECT_TRUE(model->getComponent<engine::Animation>()->hasClip(clip)) << path;
+        for (const char* part : kCombatParts) EXPECT_NE(model->findChild(part), nullptr) << path << " " << part;
     }
     const engine::Object* ragdoll = engine::Resources::load(scenes::kRagdoll);
     ASSERT_NE(ragdoll, nullptr);

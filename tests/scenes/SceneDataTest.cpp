@@ -23,6 +23,7 @@
 #include "framework/windows/UIAdaptation.h"
 #include "framework/windows/UIMainController.h"
 #include "ride/bike/tiltControl.h"
+#include "tests/ride/RideKit.h"
 #include "support/Sim.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST(SceneData, TheRideOpensWithAnAmbientClipAndPlaysAnotherEveryThirtySecondsAn
     };
     sim.frames(1);
     EXPECT_EQ(ambientPlays(), 1);
+    ridekit::withoutRivals();  // alone, the rider is still riding after half a minute
     sim.seconds(30.5f);
     EXPECT_EQ(ambientPlays(), 2);
     // The level canvas clicks on its own source, once a press.

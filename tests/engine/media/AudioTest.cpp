@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioListener.h"
@@ -115,6 +116,39 @@ TEST_F(AudioTest, PauseHoldsThePlaceAndUnpauseGoesOn) {
     sim.frames(2);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(audio().count("Sound_Button"), 1);
+}
+
+// The listener's pause holds every source, also one started during it, and keeps a source's own
+// pause when it ends.
+TEST_F(AudioTest, TheListenersPauseHoldsEverySourceAndKeepsTheirOwnPauses) {
+    AudioSource& music = spawnSource("Music", &kMusic);
+    AudioSource& own = spawnSource("Sfx", &kMusic);
+    music.play();
+    own.play();
+    sim.frames(30);
+    own.pause();
+    AudioListener::pause = true;
+    AudioSource& late = spawnSource("Late", &kShort);
+    late.play();
+    sim.frames(120);
+    for (const AudioSource* s : {&music, &own, &late}) {
+        EXPECT_FALSE(s->isPlaying()) << s->name();
+        EXPECT_TRUE(s->isPaused()) << s->name();
+        EXPECT_EQ(s->audibleVolume(), 0.f) << s->name();
+    }
+    EXPECT_EQ(audio().last()->audible, 0.f);
+    EXPECT_NEAR(music.time(), 0.5f, 1e-3);
+    EXPECT_EQ(late.time(), 0.f);
+    std::ostringstream shown;
+    audio().describe(shown);
+    EXPECT_EQ(shown.str(), "audio: paused\n  nothing playing\n");
+
+    AudioListener::pause = false;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(late.isPlaying());
+    EXPECT_TRUE(own.isPaused());
+    sim.frames(30);
+    EXPECT_NEAR(music.time(), 1.f, 1e-3);
 }
 
 TEST_F(AudioTest, PlayRestartsAndStopSilencesOneShotsToo) {

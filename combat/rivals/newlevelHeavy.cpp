@@ -1,0 +1,302 @@
+#include "combat/rivals/newlevelHeavy.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/media/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Renderer.h"
+#include "frontend/tracks/levelScript.h"
+#include "ride/bike/handleArrow.h"
+#include "ride/bike/heavyBikeTurnControls.h"
+#include "ride/bike/heavyBikeTurns.h"
+
+namespace {
+constexpr const char* kModel = "opponentTallguys";
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+const engine::Object& rootOf(const engine::Object& o) {
+    const engine::Object* r = &o;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
+heavyBikeTurnControls* playerRider() {
+    const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
+    return bike ? bike->heavyBikeScript.get() : nullptr;
+}
+
+glm::vec3 directionOf(const glm::vec3& velocity) {
+    const float speed = glm::length(velocity);
+    return speed > 0.00001f ? velocity / speed : glm::vec3(0.f);
+}
+
+void play(engine::Object& root, const char* clip) {
+    if (engine::Object* model = root.findChild(kModel))
+        if (auto* clips = model->getComponent<engine::Animation>()) clips->play(clip);
+}
+}  // namespace
+
+engine::Rigidbody* newlevelHeavy::body() const { return getComponent<engine::Rigidbody>(); }
+glm::vec3 newlevelHeavy::position() const { return transform().position(); }
+void newlevelHeavy::setPosition(const glm::vec3& at) { transform().setPosition(at); }
+
+float newlevelHeavy::playerZ() const {
+    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
+    return at ? at->transform().position().z : 0.f;
+}
+
+float newlevelHeavy::playerRootZ() const {
+    const engine::Object* at = player ? player.get() : playerTransform.get();
+    return at ? rootOf(*at).transform().position().z : 0.f;
+}
+
+engine::Rigidbody* newlevelHeavy::playerBody() const {
+    const engine::Object* at = player ? player.get() : playerTransform.get();
+    return at ? rootOf(*at).getComponent<engine::Rigidbody>() : nullptr;
+}
+
+// The costume on the two named meshes of the tall rider; a mesh the model lacks is left out.
+void newlevelHeavy::dress(const char* riderMesh, const char* bikeMesh) {
+    const engine::Object* model = object().findChild(kModel);
+    if (!model) return;
+    const auto put = [model](const char* mesh, const std::vector<engine::Texture>& looks, int costume) {
+        engine::Object* part = model->findChild(mesh);
+        auto* renderer = part ? part->getComponent<engine::Renderer>() : nullptr;
+        if (renderer && costume >= 0 && costume < static_cast<int>(looks.size()))
+            renderer->material().setMainTexture(looks[static_cast<std::size_t>(costume)]);
+    };
+    put(riderMesh, biker, bikerCostume);
+    put(bikeMesh, bike, bikeCostume);
+}
+
+void newlevelHeavy::advanceCostumes() {
+    bikeCostume = (bikeCostume + 1) % kCostumes;
+    bikerCostume = (bikerCostume + 1) % kCostumes;
+}
+
+void newlevelHeavy::onCreate() {
+    method("resetPosition", &newlevelHeavy::resetPosition);
+    method("setPos", &newlevelHeavy::setPos);
+    method("resetXonce", &newlevelHeavy::resetXonce);
+}
+
+void newlevelHeavy::onStart() {
+    bikeCostume = bikerCostume = 0;
+    playerLeftSide = playerRightSide = playerAhead = false;
+    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
+    xOnce = true;
+    layerMask = 512;
+    xPosition = kLane;
+    player = engine::findWithTag("Player");
+    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
+        childPlayer = bikeBody->player;
+    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
+    flag = skipClick = false;
+    player_patchup_speed = 0.75f;
+    startRoutine(startFollow());
+}
+
+// Five behind the player once the first two seconds have passed.
+engine::Routine newlevelHeavy::startFollow() {
+    co_await wait(2.f);
+    FollowPlayer = true;
+    setPosition({kLane, position().y, (player ? player->transform().position().z : playerZ()) - 5.f});
+}
+
+void newlevelHeavy::onFrame() {
+    const heavyBikeTurnControls* rider = playerRider();
+    crash = rider && rider->crash;
+    death = heavyBikeTurnControls::isdead;
+    if (!avoidCar) {
+        glm::vec3 at = position();
+        at.x += (xPosition - at.x) * 0.1f;
+        setPosition(at);
+    }
+    heightGuard();
+    dodge();
+    if (avoidCar) {
+        glm::vec3 at = position();
+        at.x += (xPosition - at.x) * 0.1f;
+        setPosition(at);
+        if (std::abs(at.x - xPosition) < 0.5f) avoidCar = false;
+    }
+    if (handleArrow::start && death && !itselfCrashed && !heavyBikeTurns::boostbool && wheel_r) wheel_r->setMotorTorque(30.f);
+    if (isCrashed) {
+        isCrashed = false;
+        setPosition({kLane, 0.2f, position().z});
+    }
+    drive();
+}
+
+void newlevelHeavy::heightGuard() {
+    const glm::vec3 at = position();
+    if (at.y < -0.1f || at.y >= 2.f) setPosition({xPosition, 0.1f, at.z});
+}
+
+engine::Object* newlevelHeavy::GetTarget() {
+    const glm::vec3 at = position();
+    engine::Object* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Object* o : engine::findAllWithTag("newLevelHurdle")) {
+        const glm::vec3 d = o->transform().position() - at;
+        if (o->transform().position().z <= at.z || glm::dot(d, d) >= best) continue;
+        best = glm::dot(d, d);
+        nearest = o;
+    }
+    targetObj = nearest;
+    dist = nearest ? std::sqrt(best) : 0.f;
+    return nearest;
+}
+
+bool newlevelHeavy::rayFindsPlayer(glm::vec3 direction) {
+    const glm::vec3 at = position();
+    if (!engine::Physics::raycast({at.x + 0.6f, at.y + 1.f, at.z}, direction, 3.25f, layerMask, hit)) return false;
+    const engine::Object& struck = hit.collider->object();
+    return contains(struck.tag(), "Player") || contains(rootOf(struck).name(), "bikeParent");
+}
+
+// Two and a half units past a hurdle ahead, to the side the player does not ride on.
+void newlevelHeavy::dodge() {
+    const engine::Object* hurdle = GetTarget();
+    if (!hurdle || dist <= 0.f || dist > 35.f) return;
+    const float ox = hurdle->transform().position().x;
+    const float d = position().x - ox;
+    if (d >= 0.f && d <= 3.f && !avoidCar) {
+        avoidCar = true;
+        xPosition = rayFindsPlayer({1.f, 0.f, 0.f}) ? ox - 2.5f : ox + 2.5f;
+    }
+    if (d >= -3.f && d < 0.f) {
+        if (avoidCar) return;
+        avoidCar = true;
+        xPosition = rayFindsPlayer({-1.f, 0.f, 0.f}) ? ox + 2.5f : ox - 2.5f;
+    }
+}
+
+void newlevelHeavy::drive() {
+    engine::WheelCollider* wheel = wheel_r.get();
+    const bool boosting = heavyBikeTurns::boostbool;
+    if (crash && !death) {
+        if (resetOnce) {
+            resetOnce = false;
+            invoke("resetPosition", 5.f);
+        }
+        return;
+    }
+    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
+        if (!FollowPlayer) {
+            if (wheel && wheel_r_player) wheel->setMotorTorque(wheel_r_player->motorTorque());
+            if (engine::Rigidbody* b = body(); b && playerBody()) b->setVelocity(playerBody()->velocity());
+            return;
+        }
+        resetOnce = true;
+        if (wheel) wheel->setBrakeTorque(0.f);
+        const float z = position().z, pz = player ? player->transform().position().z : playerZ();
+        if (z < pz - 3.f) speed_up();
+        else if (z > pz) adopt_player_speed();
+        if (playerZ() - position().z < -170.f) {
+            setPosition({position().x, position().y, pz + 130.f});
+            if (wheel) wheel->setMotorTorque(20.f);
+        }
+        return;
+    }
+    if (itselfCrashed) {
+        if (wheel) wheel->setMotorTorque(0.f);
+        if (resetOnce) {
+            resetOnce = false;
+            invoke("resetPosition", 5.f);
+        }
+        return;
+    }
+    if (boosting && wheel && wheel->motorTorque() > 15.f && own_vel_magnitude > 0.f) {
+        wheel->setMotorTorque(wheel->motorTorque() - 2.f);
+        own_vel_magnitude -= 0.5f;
+        if (engine::Rigidbody* b = body()) b->setVelocity(directionOf(b->velocity()) * own_vel_magnitude);
+        xPosition = kLane;
+    }
+}
+
+void newlevelHeavy::speed_up() {
+    if (wheel_r) wheel_r->setMotorTorque(wheel_r->motorTorque() + 2.f);
+}
+
+void newlevelHeavy::adopt_player_speed() {
+    engine::Rigidbody* own = body();
+    const engine::Rigidbody* theirs = playerBody();
+    const float p = theirs ? glm::length(theirs->velocity()) : 0.f;
+    const glm::vec3 velocity = own ? own->velocity() : glm::vec3(0.f);
+    const float v = glm::length(velocity);
+    player_vel_magnitude = p;
+    own_vel_magnitude = v;
+    const glm::vec3 direction = directionOf(velocity);
+    if (p >= v || flag) {
+        flag = true;
+        if (position().z - playerZ() < 0.25f) {
+            setPosition({position().x, position().y, playerZ()});
+            if (own) own->setVelocity(direction * p * 0.9992f);
+        } else {
+            if (wheel_r && wheel_r_player) wheel_r->setMotorTorque(wheel_r_player->motorTorque());
+            if (own) own->setVelocity(direction * p * player_patchup_speed);
+        }
+    } else if (wheel_r && wheel_r->motorTorque() > 0.f && v > 0.f) {
+        wheel_r->setMotorTorque(wheel_r->motorTorque() - 6.f);
+        own_vel_magnitude = v - 2.f;
+        if (own) own->setVelocity(direction * (v - 2.f));
+    }
+    const float dz = playerZ() - position().z;
+    if (dz < -3.f || dz >= 3.f) xPosition = kLane;
+    else if (avoidCar) {
+        heightGuard();
+        return;
+    }
+    glm::vec3 at = position();
+    at.x += (xPosition - at.x) * 0.1f;
+    setPosition(at);
+    heightGuard();
+}
+
+void newlevelHeavy::onPhysicsStep() {
+    const heavyBikeTurnControls* rider = playerRider();
+    skipClick = rider && rider->skipClicked;
+    if (!skipClick) return;
+    cancelInvoke("resetPosition");
+    resetPosition();
+}
+
+void newlevelHeavy::resetPosition() {
+    setPosition({kLane, 0.2f, playerRootZ() - static_cast<float>(levelScript::GetLevelEnemyDistance())});
+    if (engine::Rigidbody* b = body()) {
+        b->setVelocity({0.f, 0.f, 0.f});
+        b->setAngularVelocity({0.f, 0.f, 0.f});
+    }
+    if (wheel_r) {
+        wheel_r->setMotorTorque(0.f);
+        wheel_r->setBrakeTorque(1000.f);
+    }
+    dress("biker-v3", "bike_crb");
+    advanceCostumes();
+}
+
+// Back in the race twenty ahead after a car threw it off.
+void newlevelHeavy::setPos() {
+    itselfCrashed = false;
+    play(object(), "race");
+    setPosition(position() + glm::vec3(0.f, 0.f, 20.f));
+    dress("biker_fat-01", "bike_body");
+    advanceCostumes();
+}
+
+void newlevelHeavy::onContact(const engine::Contact& contact) {
+    if (contact.tag() != "car") return;
+    play(object(), "death");
+    cancelInvoke("setPos");
+    invoke("setPos", 3.f);
+    itselfCrashed = true;
+}
