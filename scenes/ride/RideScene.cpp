@@ -23,6 +23,7 @@
 #include "scenes/ride/RideHud.h"
 #include "scenes/ride/RideTrack.h"
 #include "scenes/ride/Rivals.h"
+#include "services/offers/TryWeaponController.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -82,6 +83,7 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, eng
     combat.mainCamera = &views;
     combat.cameraShakeScript = camera.getComponent<cameraShake>();
     addCombatHud(child(hud, "gamePlayPanel"), combat);
+    part<TryWeaponController>(hud, "TryWeaponController").weaponAIScript = &combat;
 
     auto& revive = *bike.getComponent<revivePlayer>();
     revive.gameOverMode = &level;
