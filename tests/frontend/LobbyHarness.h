@@ -13,6 +13,7 @@ namespace lobbytest {
 // A fresh run; open() loads "Start" once the test has set its keys or the persistent root.
 class LobbySim : public sim::Sim {
 public:
+    using sim::Sim::Sim;
     void open() {
         load("Start");
         frames(1);
