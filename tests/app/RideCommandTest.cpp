@@ -23,12 +23,13 @@ struct Outcome {
     int knockouts = 0;
     double seconds = 0.0;
     long long frames = 0;
+    int shots = 0, hits = 0;
 };
 
 // The ride's one line; fails the test when it is not there.
 Outcome outcomeOf(const Result& r) {
     static const std::regex line(
-        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+)\n)");
+        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+) shots (\d+) hits (\d+)\n)");
     std::smatch m;
     Outcome o;
     EXPECT_TRUE(std::regex_search(r.out, m, line)) << r.output;
@@ -41,12 +42,20 @@ Outcome outcomeOf(const Result& r) {
     o.knockouts = std::stoi(m[6]);
     o.seconds = std::stod(m[7]);
     o.frames = std::stoll(m[8]);
+    o.shots = std::stoi(m[9]);
+    o.hits = std::stoi(m[10]);
     return o;
 }
 
 bool has(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
 long long distanceCoins(double metres) { return std::llround(metres / 10.0); }
+
+// What the road's coins paid beyond `base`: never less, two a coin.
+void expectCoinsPickedUpOver(long long coins, long long base, const std::string& what = "") {
+    EXPECT_GE(coins, base) << what;
+    EXPECT_EQ((coins - base) % 2, 0) << what << ": coins pay two each";
+}
 
 // Fighting, the first level is cleared with rivals knocked out, each paying 50 on top of the
 // distance coins and counted for good.
@@ -59,7 +68,7 @@ TEST_F(RideCommand, TheFirstLevelFoughtFromAFreshFolderIsClearedPaidAndUnlocksTh
     EXPECT_EQ(o.real, 1);
     EXPECT_GE(o.distance, 601.0);
     EXPECT_GE(o.knockouts, 1);
-    EXPECT_EQ(o.coins, distanceCoins(o.distance) + 50 * o.knockouts) << "nothing picked up";
+    expectCoinsPickedUpOver(o.coins, distanceCoins(o.distance) + 50 * o.knockouts);
     EXPECT_GT(o.seconds, 6.0);
     EXPECT_GT(o.frames, 60 * 6);
     const Result store = run("store");
@@ -77,7 +86,7 @@ TEST_F(RideCommand, TheLastLevelOfAllPaysItsBonusAndUnlocksNothingBeyond) {
     const Outcome o = outcomeOf(r);
     EXPECT_EQ(o.ending, "cleared");
     EXPECT_EQ(o.global, 96);
-    EXPECT_EQ(o.coins, 35000 + distanceCoins(o.distance) + 50 * o.knockouts);
+    expectCoinsPickedUpOver(o.coins, 35000 + distanceCoins(o.distance) + 50 * o.knockouts);
     const Result store = run("store");
     EXPECT_FALSE(has(store, "level97Unlocked")) << store.output;
     EXPECT_TRUE(has(store, "SelectedTrack string canyon")) << store.output;
@@ -93,7 +102,8 @@ TEST_F(RideCommand, AnObjectiveLevelReachedWithoutItsObjectiveIsOverAndUnlocksNo
         const Outcome o = outcomeOf(r);
         EXPECT_EQ(o.ending, "over") << level;
         EXPECT_GT(o.distance, 1100.0) << level << ": it reached the finish";
-        EXPECT_EQ(o.coins, distanceCoins(o.distance) + 50 * o.knockouts) << level << ": the distance coins are saved all the same";
+        expectCoinsPickedUpOver(o.coins, distanceCoins(o.distance) + 50 * o.knockouts,
+                                std::string(level) + ": the distance coins are saved all the same");
         EXPECT_FALSE(has(run("store"), next)) << level;
     }
 }
@@ -108,7 +118,7 @@ TEST_F(RideCommand, ADeathEndsAfterTheCountOrRevivesWithAHelmetOrEndsAtOnceWithN
     const Outcome dead = outcomeOf(counted);
     EXPECT_EQ(dead.ending, "over");
     EXPECT_LT(dead.distance, 600.0) << "the finish is further on";
-    EXPECT_EQ(dead.coins, distanceCoins(dead.distance));
+    expectCoinsPickedUpOver(dead.coins, distanceCoins(dead.distance));
     EXPECT_EQ(helmets(), 3) << "the lobby's first three";
 
     std::filesystem::remove_all(data_);
@@ -198,7 +208,7 @@ TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAn
     for (std::size_t at = r.out.find("scene: desert"); at != std::string::npos; at = r.out.find("scene: desert", at + 1))
         screens.push_back(r.out.substr(at, r.out.find("hits ", at) - at));
     ASSERT_EQ(screens.size(), 3u) << r.output;
-    EXPECT_NE(screens[0].find("button shieldBtn (can press)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("button Button_Shield (can press)"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("level state \"Idle\""), std::string::npos) << screens[0];
     EXPECT_EQ(screens[0].find("Button_Resume"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("level state \"Pause\""), std::string::npos) << screens[1];
