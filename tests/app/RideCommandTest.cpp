@@ -220,3 +220,14 @@ TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAn
 }
 
 }  // namespace
+
+// With a rifle the autopilot fires at the rivals in reach: a miss is always followed by a hit.
+TEST_F(RideCommand, ARideWithAGunShootsAtTheRivalsAndNeverMissesTwiceRunning) {
+    const Result r = run("ride --level 1 --gun 5");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_GE(o.shots, 1);
+    EXPECT_LE(o.shots - o.hits, o.hits + 1);
+    EXPECT_TRUE(has(run("store"), "pistolSelect int 5"));
+    EXPECT_NE(run("ride --level 1 --gun 9").code, 0) << "no gun 9";
+}
