@@ -231,3 +231,58 @@ TEST_F(RideCommand, ARideWithAGunShootsAtTheRivalsAndNeverMissesTwiceRunning) {
     EXPECT_TRUE(has(run("store"), "pistolSelect int 5"));
     EXPECT_NE(run("ride --level 1 --gun 9").code, 0) << "no gun 9";
 }
+
+// After a pistol ride, a player's tap fires within the clip (the shot leaves at 0.27 s, a second tap
+// in the clip does nothing); with the bullets gone the tap offers ammunition and stops the ride
+// until the panel is closed. The boost spends a charge at once.
+TEST_F(RideCommand, AfterAPistolRideATapFiresWithinItsClipAndAnEmptyGunOffersAmmunition) {
+    ASSERT_EQ(run("ride --level 1 --gun 0").code, 0);
+    const auto stored = [this](const char* key) { return engine::KeyValueStore::openFile(data_ / "prefs.sqlite")->getInt(key, -1); };
+    const int ammos = stored("ammos"), boosts = stored("boosts");
+    ASSERT_GT(ammos, 1);
+    const std::string intoTheRide =
+        "wait 6\n"
+        "tap Button_DailyClose\n"
+        "tap Button_Play\n"
+        "tap Button_Play\n"
+        "wait 5.3\n"
+        "expect scene desert\n"
+        "wait 8\n";
+    const Result fired = play(intoTheRide + "tap Button_Fire\n"
+                              "wait 0.25\n"
+                              "expect key ammos " + std::to_string(ammos) + "\n"
+                              "tap Button_Fire\n"
+                              "wait 0.05\n"
+                              "expect key ammos " + std::to_string(ammos - 1) + "\n"
+                              "wait 0.2\n"
+                              "expect key ammos " + std::to_string(ammos - 1) + "\n"
+                              "tap Button_Boost\n"
+                              "expect key boosts " + std::to_string(boosts - 1) + "\n"
+                              "tap Button_Boost\n"
+                              "expect key boosts " + std::to_string(boosts - 1) + "\n");
+    ASSERT_EQ(fired.code, 0) << fired.output;
+    EXPECT_EQ(stored("boosts"), boosts - 1) << "saved at once";
+
+    {
+        auto store = engine::KeyValueStore::openFile(data_ / "prefs.sqlite");
+        store->setInt("ammos", 0);
+        store->save();
+    }
+    const int money = stored("PlayerMoney");
+    const Result offered = play(intoTheRide + "tap Button_Fire\n"
+                                "expect text totalCoinsText " + std::to_string(money) + "\n"
+                                "show\n"
+                                "tap Button_CloseAmmo\n"
+                                "show\n");
+    ASSERT_EQ(offered.code, 0) << offered.output;
+    const std::size_t open = offered.out.find("ammoPanel open");
+    ASSERT_NE(open, std::string::npos) << offered.out;
+    const std::size_t closed = offered.out.find("scene: desert", open);
+    ASSERT_NE(closed, std::string::npos);
+    const std::string before = offered.out.substr(0, closed), after = offered.out.substr(closed);
+    EXPECT_NE(before.find("time scale 0,"), std::string::npos);
+    EXPECT_NE(before.find("listener volume 0\n"), std::string::npos);
+    EXPECT_NE(after.find("time scale 1,"), std::string::npos);
+    EXPECT_EQ(after.find("listener volume 0"), std::string::npos);
+    EXPECT_EQ(after.find("ammoPanel open"), std::string::npos);
+}
