@@ -5,7 +5,10 @@
 #include <map>
 #include <string>
 
+#include "engine/core/SceneManager.h"
+#include "framework/startup/bikeSelection.h"
 #include "ride/track/boostercollision.h"
+#include "ride/track/staminaBarCollision.h"
 #include "ride/track/coinManager.h"
 #include "ride/track/coinsParentScript.h"
 #include "ride/track/magnetScript.h"
@@ -134,6 +137,36 @@ TEST(Magnet, ItPullsCoinsAheadWithinFifteenNeverInAStoppedFrameAndEndsAfterFifte
     road.sim().seconds(15.1f);
     EXPECT_FALSE(magnetScript::magnetOn);
     EXPECT_TRUE(magnet.getComponent<magnetScript>()->once);
+}
+
+TEST(Pickups, OnTheHelicopterLevelsAGrantSetsTheSecondView) {
+    Road road(ridekit::plainLevel({{"levels", 16}}));
+    PhycamViews::counter = 5;
+    road.touch(*road.sim().find("shield pickup"));
+    EXPECT_EQ(PhycamViews::counter, 2);
+}
+
+// The older pickup only comes back ahead, spaced by the selected bike.
+TEST(OlderPickup, ItComesBackAheadByTheBikesSpacing) {
+    const std::pair<int, float> spacing[] = {{1, 400.f}, {4, 700.f}, {8, 1000.f}, {9, 1300.f}, {10, 1600.f}, {11, 0.f}};
+    for (const auto& [bike, metres] : spacing) EXPECT_EQ(staminaBarCollision::spacing(bike), metres) << bike;
+    sim::Sim sim;
+    bikeSelection::bikeCount = 3;
+    engine::SceneManager::registerScene("OlderPickupTest", [] {});
+    sim.load("OlderPickupTest");
+    engine::Object& rider = engine::spawn(engine::Object::create("rider"));
+    auto& pickup = sim::spawnWith<staminaBarCollision>("stamina");
+    pickup.player = &rider;
+    pickup.transform().setPosition({1.f, 0.f, 10.f});
+    sim.frames(2);
+    EXPECT_EQ(pickup.transform().position().z, 10.f);
+    rider.transform().setPosition({0.f, 0.f, 10.6f});
+    sim.frames(1);
+    EXPECT_NEAR(pickup.transform().position().z, 710.f, 1e-3f);
+    EXPECT_NEAR(pickup.transform().position().y, 0.7293835f, 1e-5f);
+    const float x = pickup.transform().position().x;
+    EXPECT_TRUE(x == 6.174322f || x == 2.718078f || x == -0.38569f) << x;
+    bikeSelection::bikeCount = 1;
 }
 
 }  // namespace

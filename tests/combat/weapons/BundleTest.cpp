@@ -120,4 +120,19 @@ TEST(ShieldButton, APressSpendsAChargeAndTheShieldComesOnWhileAShieldOnSpendsNot
     EXPECT_EQ(ride.sim().find("shieldPanel"), nullptr);
 }
 
+// On real level 7 the shield is on from the start: its button spends nothing. Under the pause
+// window no combat button takes a tap.
+TEST(ShieldButton, OnTheFirstJeepLevelTheShieldIsOnAndThePauseWindowCoversTheCombatButtons) {
+    Consumables ride({{"levels", 7}, {"shields", 2}});
+    ASSERT_TRUE(heavyBikeTurns::shieldOn);
+    ASSERT_TRUE(ride.sim().tap("Button_Shield"));
+    EXPECT_EQ(ride.count("shields"), 2);
+    ASSERT_TRUE(ride.sim().tap("Button_Pause"));
+    ASSERT_EQ(endlessmodeGraphics::gameMode, "Pause");
+    for (const char* name : {"Button_Fire", "Button_Boost", "Button_Shield"})
+        EXPECT_FALSE(ride.sim().tapResult(name).coveredBy.empty()) << name;
+    EXPECT_EQ(ride.sim().find("ammoPanel"), nullptr);
+    EXPECT_EQ(ride.sim().find("boostPanel"), nullptr);
+}
+
 }  // namespace
