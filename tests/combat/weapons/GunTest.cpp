@@ -110,6 +110,18 @@ TEST(Launcher, WithTheSoundOffAShotIsSilentButSpent) {
     EXPECT_EQ(engine::AudioSystem::get().count("pistolShot0"), 0);
 }
 
+TEST(Launcher, WithoutAClipForItsSoundAShotPlaysNothingAndSaysSo) {
+    Guns ride;
+    auto& shotgun = *ride.combat().shotgunControl;
+    shotgun.SoundGun.resize(2);
+    engine::AudioSystem::get().clearPlays();
+    shotgun.Shoot(8, false);
+    ride.seconds(0.2f);
+    EXPECT_EQ(ride.missiles(), 9);
+    EXPECT_TRUE(engine::AudioSystem::get().plays().empty() || engine::AudioSystem::get().count("shotgunShot5") == 0);
+    EXPECT_TRUE(ride.sim().logged("shotgunControl: no shot sound 5"));
+}
+
 TEST(Launcher, AShotSpinsTheBarrelWhichSlowsToAStop) {
     Guns ride;
     auto& pistol = *ride.combat().pistolControl;
