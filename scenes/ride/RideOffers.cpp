@@ -161,7 +161,49 @@ void bundleButtons(engine::Object& root) {
     });
     bundles.freeItemBtns.emplace_back(helmet.getComponent<engine::Button>());
 }
+// Each bundle panel's goods, as the coin shop reads them.
+struct PanelGoods {
+    const char* panel;
+    const char* coinButton;
+    const char* coinCaption;
+    const char* coinGoods;  // none: the item is not sold for coins
+    const char* videoButton;
+    const char* videoCaption;
+    const char* videoGoods;
+};
+constexpr PanelGoods kPanelGoods[] = {
+    {"boostPanel", "Button_BuyBoost", "3 boosts: 500", "boost_coin,500,3", "Button_FreeBoost", "Video: 1 boost", "boost_ads,1"},
+    {"ammoPanel", "Button_BuyAmmo", "80 bullets: 500", "bullet_coin,500,80", "Button_FreeAmmo", "Video: 20 bullets",
+     "bullet_ads,20"},
+    {"shieldPanel", nullptr, nullptr, nullptr, "Button_FreeShield", "Video: 1 shield", "shield_ads,1"},
+    {"missilePanel", "Button_BuyMissiles", "2 missiles: 1000", "missile_coin,1000,2", "Button_FreeMissile",
+     "Video: 1 missile", "missile_ads,1"},
+    {"timeSlowPanel", "Button_BuyTimers", "3 slow-motion: 500", "timer_coin,500,3", "Button_FreeTimer",
+     "Video: 1 slow-motion", "timer_ads,1"},
+};
 }  // namespace
+
+void addBundleGoods(engine::Object& root) {
+    BundleMenuScript* bundles = root.findDeep("BundleMenuScript")->getComponent<BundleMenuScript>();
+    for (const PanelGoods& g : kPanelGoods) {
+        engine::Object* panel = root.findDeep(g.panel);
+        if (!panel) continue;
+        if (g.coinGoods) {
+            engine::Object& coins = button(*panel, g.coinButton, g.coinCaption, {-170.f, 0.f}, {300.f, 70.f});
+            const std::string goods = g.coinGoods;
+            onClick(coins, [goods] {
+                if (CoinShopEntrypoint* shop = CoinShopEntrypoint::Instance.get()) shop->BuyProductWithCoins(goods);
+            });
+            bundles->coinItemBtns.emplace_back(coins.getComponent<engine::Button>());
+        }
+        engine::Object& video = button(*panel, g.videoButton, g.videoCaption, {170.f, 0.f}, {300.f, 70.f});
+        const std::string goods = g.videoGoods;
+        onClick(video, [goods] {
+            if (CoinShopEntrypoint* shop = CoinShopEntrypoint::Instance.get()) shop->BuyProductWithRewardAds(goods);
+        });
+        bundles->freeItemBtns.emplace_back(video.getComponent<engine::Button>());
+    }
+}
 
 void addRideOffers(engine::Object& root, endlessmodeGraphics& level) {
     killRace(root);

@@ -12,5 +12,8 @@ namespace scenes {
 // `tryWeaponPanel`, the tried-weapon purchase on `buyWeaponPanel`, the free buttons of the bundle
 // panels ("BundleMenuScript") and the coin shop.
 void addRideOffers(engine::Object& root, endlessmodeGraphics& level);
+// The coin and video buttons of the ride's bundle panels (the combat controller's and the
+// slow-motion one), once those are built; the video buttons join "BundleMenuScript".
+void addBundleGoods(engine::Object& root);
 
 }  // namespace scenes

@@ -14,6 +14,8 @@
 #include "ride/camera/cameraShake.h"
 #include "ride/camera/startAnimation.h"
 #include "ride/level/desertTrack.h"
+#include "ride/track/boostercollision.h"
+#include "engine/render/CameraEffect.h"
 #include "ride/level/endlessmodeGraphics.h"
 #include "ride/level/playerHealthBar.h"
 #include "ride/level/revivePlayer.h"
@@ -21,6 +23,8 @@
 #include "scenes/ride/CombatHud.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
+#include "scenes/ride/RideOffers.h"
+#include "scenes/ride/RidePickups.h"
 #include "scenes/ride/RideTrack.h"
 #include "scenes/ride/Rivals.h"
 #include "services/offers/TryWeaponController.h"
@@ -83,6 +87,9 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, eng
     combat.mainCamera = &views;
     combat.cameraShakeScript = camera.getComponent<cameraShake>();
     addCombatHud(child(hud, "gamePlayPanel"), combat);
+    addBundlePanels(hud, combat);
+    addBundleGoods(hud);
+    level.shieldBtn->getComponent<engine::Button>()->onClick.addListener(combat, [&combat] { combat.shieldBtnClicked(); });
     part<TryWeaponController>(hud, "TryWeaponController").weaponAIScript = &combat;
 
     auto& revive = *bike.getComponent<revivePlayer>();
@@ -114,6 +121,19 @@ void wireRivals(engine::Object& bike, engine::Object& camera, engine::Object& le
     revive.rightBike = &right;
 }
 
+// The pickups know the camera, its boost blur and the bike; the boost button runs the boost pickup's boost.
+void wirePickups(engine::Object& track, engine::Object& missile, engine::Object& bike, engine::Object& camera) {
+    auto& views = *camera.getComponent<PhycamViews>();
+    auto* blur = child(camera, "Lens").getComponent<engine::CameraEffect>();
+    std::vector<boostercollision*> pickups{missile.getComponent<boostercollision>()};
+    for (const auto& o : child(track, "pickups").children()) pickups.push_back(o->getComponent<boostercollision>());
+    for (boostercollision* p : pickups) {
+        p->mainCamera = &views;
+        p->motionBlurScript = blur;
+    }
+    bike.getComponent<weaponAI>()->booster = child(track, "boost pickup").getComponent<boostercollision>();
+}
+
 }  // namespace
 
 void registerRideTemplates() { registerRiderModels(); }
@@ -137,9 +157,15 @@ void buildRide(const std::vector<std::string>& riderModels) {
     }
     engine::Object& graphics = engine::spawn(std::move(hud));
     if (loading) loading->transform().setParent(&graphics.transform(), false);
-    engine::spawn(std::move(camera));
-    engine::spawn(std::move(finish));
-    engine::spawn(makeTrackBuilder());
+    engine::Object& lens = engine::spawn(std::move(camera));
+    engine::Object& line = engine::spawn(std::move(finish));
+    auto track = makeTrackBuilder();
+    auto missile = makeMissilePickup();
+    wirePickups(*track, *missile, *bike, lens);
+    for (auto& group : makeCoinGroups(line)) engine::spawn(std::move(group));
+    engine::spawn(makeMagnet(*bike));
+    engine::spawn(std::move(missile));
+    engine::spawn(std::move(track));
     engine::Object& ramps = engine::spawn(makeRamps());
     engine::spawn(makeRampBuilder(ramps));
     engine::spawn(makeJunctions());

@@ -8,7 +8,6 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/save/ArchiveData.h"
 #include "framework/save/GamePlayData.h"
@@ -182,18 +181,8 @@ void CoinShopEntrypoint::HandlePurchaseSuccessInGamePlay(const std::string& prod
     }
 }
 
-// The combat controller's buy panels close: the boost gauge is refilled from the boosts, the
-// panels hide and the ride goes on.
 void CoinShopEntrypoint::closeCombatBundles() {
-    weaponAI* combat = player ? player->getComponent<weaponAI>() : nullptr;
-    if (!combat) return;
-    weaponAI::startedValue = static_cast<float>(store().getInt("boosts", 0));
-    if (combat->boostFG) combat->boostFG->setFillAmount(1.f);
-    for (const auto* panel : {&combat->boostPanel, &combat->ammoPanel, &combat->shieldPanel, &combat->missilePanel})
-        if (*panel) (*panel)->setActive(false);
-    weaponAI::boostBundleOpened = weaponAI::ammoBundleOpened = weaponAI::shieldBundleOpened = weaponAI::missileBundleOpened =
-        false;
-    engine::Time::setTimeScale(1.f);
+    if (weaponAI* combat = player ? player->getComponent<weaponAI>() : nullptr) combat->closeBundle();
 }
 
 void CoinShopEntrypoint::boostCollection() {
