@@ -16,6 +16,7 @@
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/camera/PhycamViews.h"
 #include "ride/level/revivePlayer.h"
+#include "services/offers/BundleMenuScript.h"
 #include "services/offers/CoinShopEntrypoint.h"
 
 namespace {
@@ -169,15 +170,47 @@ TEST(CoinShop, AGrantInARideClosesTheBuyPanelsOfItsKind) {
         engine::Time::setTimeScale(0.f);
         weaponAI::boostBundleOpened = weaponAI::ammoBundleOpened = weaponAI::shieldBundleOpened =
             weaponAI::missileBundleOpened = true;
+        weaponAI& combat = *weaponAI::Instance;
+        for (const auto* panel : {&combat.boostPanel, &combat.ammoPanel, &combat.shieldPanel, &combat.missilePanel})
+            (*panel)->setActive(true);
         const int before = ride.sim().store().getInt(c.counter, 0);
         shop().BuyProductWithRewardAds(c.goods);
         ride.sim().realSeconds(1.5f);
+        for (const auto* panel : {&combat.boostPanel, &combat.ammoPanel, &combat.shieldPanel, &combat.missilePanel})
+            EXPECT_FALSE((*panel)->activeSelf()) << c.goods;
         EXPECT_GT(ride.sim().store().getInt(c.counter, 0), before) << c.goods;
         EXPECT_FALSE(weaponAI::boostBundleOpened || weaponAI::ammoBundleOpened || weaponAI::shieldBundleOpened ||
                      weaponAI::missileBundleOpened)
             << c.goods;
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << c.goods;
         EXPECT_EQ(weaponAI::startedValue, static_cast<float>(ride.sim().store().getInt("boosts", 0))) << c.goods;
+    }
+}
+
+// The boost button with no boosts left opens its panel, the ride paused: the free boost works while
+// a video is ready, and either way of getting boosts closes the panel and refills the gauge.
+TEST(CoinShop, TheBoostPanelsCoinAndVideoButtonsGrantAndCloseItAndTheGaugeIsFull) {
+    for (const char* way : {"Button_BuyBoost", "Button_FreeBoost"}) {
+        Ride ride(ridekit::plainLevel({{"boosts", 0}, {"PlayerMoney", 800}}));
+        heavyBikeTurnControls::score = 800;
+        ride.untilIntroEnds();
+        ridekit::withoutRivals();
+        ride.video(true);
+        ASSERT_TRUE(ride.sim().tap("Button_Boost"));
+        ASSERT_TRUE(ride.sim().find("boostPanel")) << way;
+        EXPECT_EQ(engine::Time::timeScale(), 0.f);
+        EXPECT_TRUE(BundleMenuScript::Instance->checking());
+        EXPECT_TRUE(ride.sim().find("Button_FreeBoost")->getComponent<engine::Button>()->interactable());
+        ASSERT_TRUE(ride.sim().tap(way));
+        const bool video = std::string(way) == "Button_FreeBoost";
+        EXPECT_EQ(ride.money(), video ? 800 : 300) << way;
+        EXPECT_EQ(heavyBikeTurnControls::score, video ? 800 : 300) << way;
+        ride.sim().realSeconds(1.5f);
+        EXPECT_EQ(ride.sim().store().getInt("boosts", 0), video ? 1 : 3) << way;
+        EXPECT_FALSE(ride.sim().find("boostPanel")) << way;
+        EXPECT_FALSE(BundleMenuScript::Instance->checking()) << way;
+        EXPECT_EQ(engine::Time::timeScale(), 1.f) << way;
+        EXPECT_EQ(weaponAI::Instance->boostFG->fillAmount(), 1.f) << way;
     }
 }
 
