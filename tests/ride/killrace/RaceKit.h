@@ -21,8 +21,14 @@ struct Opponent {
 
 inline std::string opponentsText(const std::vector<Opponent>& opponents) {
     std::string text;
-    for (const Opponent& o : opponents)
-        text += (text.empty() ? "" : ",") + std::to_string(o.head) + "," + std::to_string(o.kills) + "," + at(o.since);
+    for (const Opponent& o : opponents) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(o.head);
+        text += ',';
+        text += std::to_string(o.kills);
+        text += ',';
+        text += at(o.since);
+    }
     return text;
 }
 

@@ -86,7 +86,10 @@ TEST(KillRaceLobby, TheInvitationDrawsFourDistinctOpponentsNeverThePlayersAvatar
         for (int i = 1; i <= 4; ++i) {
             const std::string face = lobby.sprite("fakePlayersIcon" + std::to_string(i));
             const int index = std::stoi(face.substr(std::string("HeadSprite").size())) - 1;
-            expected += (i > 1 ? "," : "") + std::to_string(index) + ",0," + now;
+            if (i > 1) expected += ',';
+            expected += std::to_string(index);
+            expected += ",0,";
+            expected += now;
         }
         EXPECT_EQ(lobby.keys().getString("TimeRace_FakePlayers_Data", ""), expected) << seed;
         EXPECT_FALSE(lobby.race().IsInTimeRace()) << "not running until accepted";
