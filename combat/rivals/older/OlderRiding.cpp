@@ -7,31 +7,9 @@
 #include "engine/media/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/render/Renderer.h"
-#include "ride/bike/heavyBikeTurnControls.h"
-#include "ride/bike/heavyBikeTurns.h"
 
 namespace olderriding {
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-const engine::Object& rootOf(const engine::Object& o) {
-    const engine::Object* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
-}
-
-heavyBikeTurnControls* playerRider() {
-    const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
-    return bike ? bike->heavyBikeScript.get() : nullptr;
-}
-
-glm::vec3 directionOf(const glm::vec3& velocity) {
-    const float speed = glm::length(velocity);
-    return speed > 0.00001f ? velocity / speed : glm::vec3(0.f);
-}
 
 void play(const engine::Object& root, const char* model, const char* clip) {
     if (const engine::Object* m = root.findChild(model))
@@ -83,16 +61,7 @@ void CarDodge::steer(const glm::vec3& at) {
 
 void CarDodge::move(engine::Object& rider) const {
     if (!avoidCar) return;
-    glm::vec3 at = rider.transform().position();
-    at.x += (xPosition - at.x) * 0.1f;
-    rider.transform().setPosition(at);
-    if (std::abs(at.x - xPosition) < 0.5f) avoidCar = false;
-}
-
-void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players, engine::Rigidbody* body,
-                const engine::Rigidbody* playerBody) {
-    if (own && players) own->setMotorTorque(players->motorTorque());
-    if (body && playerBody) body->setVelocity(playerBody->velocity());
+    if (std::abs(easeToward(rider, xPosition, 0.1f) - xPosition) < 0.5f) avoidCar = false;
 }
 
 }  // namespace olderriding

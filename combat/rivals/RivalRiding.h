@@ -1,0 +1,87 @@
+#pragma once
+// What the rival drivers share: the ride state they read, the pace matching, the stand-still of a
+// reset and the slow-down under the player's boost.
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Component;
+class Object;
+class Rigidbody;
+class WheelCollider;
+}  // namespace engine
+
+class heavyBikeTurnControls;
+
+namespace rivalriding {
+
+bool contains(const std::string& text, const char* part);
+const engine::Object& rootOf(const engine::Object& o);
+// The player's rider, or nothing outside a ride.
+heavyBikeTurnControls* playerRider();
+// The velocity's direction; the zero vector when it barely moves.
+glm::vec3 directionOf(const glm::vec3& velocity);
+
+// Moves the rider `share` of the way across to `x`; its new x.
+float easeToward(engine::Object& rider, float x, float share);
+// Fallen through the road or thrown above `ceiling`, the rider is put back at x `x`, height `y`.
+void keepOnRoad(engine::Object& rider, float x, float ceiling = 2.f, float y = 0.1f);
+// Far ahead of the player (170 along the road), a rival drops back to 130 ahead and to cruising
+// torque; `playerZ` measures the lead, `taggedZ` is where it drops back from.
+void dropBack(engine::Object& rider, engine::WheelCollider* wheel, float playerZ, float taggedZ);
+
+// The player as a rival sees it: the scene's player bike and the object tagged "Player", either
+// of which may be missing.
+struct PlayerView {
+    const engine::Object* bike;
+    const engine::Object* tagged;
+
+    // The bike's, else the tagged one's; 0 with neither.
+    float x() const;
+    float z() const;
+    // The tagged one's root, else the bike's: the whole bike the physics moves.
+    float rootZ() const;
+    engine::Rigidbody* rootBody() const;
+    // The tagged one's own z, else the bike's.
+    float taggedZ() const;
+};
+
+// The rider's motor torque and the player bike's velocity, copied onto a rival that waits.
+void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players, engine::Rigidbody* body,
+                const engine::Rigidbody* playerBody);
+
+// Asks the rival for its "resetPosition" after `delay`, once until `resetOnce` is set again.
+void resetAfter(engine::Component& rival, bool& resetOnce, float delay);
+
+// Stopped and braked, as a rival stands after a reset.
+void standStill(engine::Rigidbody* body, engine::WheelCollider* wheel);
+
+// Under the player's boost a rival with torque to spare loses some of it and of its speed; true
+// when it did.
+bool boostSlowDown(engine::WheelCollider* wheel, engine::Rigidbody* body, float& ownSpeed);
+
+// How a rival level with or ahead of the player keeps its pace.
+struct PaceRule {
+    float closeGap;     // nearer than this along the road it snaps level with the player
+    float closeFactor;  // and rides at this share of the player's speed
+    bool brakeHard;     // faster than the player: torque and speed drop at once, else torque alone
+};
+
+// The rival's fields the pace matching reads and writes.
+struct Pace {
+    engine::Object& rider;
+    engine::Rigidbody* own;
+    const engine::Rigidbody* theirs;
+    engine::WheelCollider* wheel;
+    const engine::WheelCollider* playerWheel;
+    float& ownSpeed;
+    float& playerSpeed;
+    bool& flag;
+    float patchup;
+
+    // `playerZ` is the gap's reference, `snapZ` where a close rival is put.
+    void match(float playerZ, float snapZ, const PaceRule& rule);
+};
+
+}  // namespace rivalriding
