@@ -2,8 +2,13 @@
 // What the rival drivers share: the ride state they read, the pace matching, the stand-still of a
 // reset and the slow-down under the player's boost.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class Component;
@@ -15,6 +20,54 @@ class WheelCollider;
 class heavyBikeTurnControls;
 
 namespace rivalriding {
+
+// The ride state every rival driver keeps, under the names the scenes set and read.
+struct RivalBike {
+    static constexpr int kCostumes = 5;
+
+    engine::Ref<engine::Object> player;  // the object tagged "Player"
+    engine::Ref<engine::Object> com;
+    engine::Ref<engine::WheelCollider> wheel_r;
+    engine::Ref<engine::WheelCollider> wheel_r_player;
+    float own_vel_magnitude = 0.f;
+    float player_vel_magnitude = 0.f;
+    bool flag = false;  // the player has been at least as fast
+    float player_patchup_speed = 0.75f;
+    engine::Ref<engine::Object> childPlayer;  // the player's rider model
+    bool crash = false;
+    bool skipClick = false;
+    bool itselfCrashed = false;
+    std::vector<engine::Texture> bike;   // paint textures, one per costume
+    std::vector<engine::Texture> biker;  // rider textures, one per costume
+    bool death = false;
+    bool resetOnce = true;
+};
+
+// What the racing rivals keep besides: the lane they steer for, the dodge, and where the player is.
+struct RivalRacer : RivalBike {
+    engine::Ref<engine::Object> playerTransform;  // the player's bike
+    float xPosition = 0.f;                        // the target x
+    bool xOnce = true;
+    bool avoidCar = false;
+    bool FollowPlayer = false;  // races the player; otherwise copies its torque and velocity
+    bool isCrashed = false;     // a request: back onto the re-entry lane
+    int layerMask = 512;
+    engine::Ref<engine::Object> targetObj;
+    float dist = 0.f;
+    engine::RaycastHit hit;
+    int bikeCostume = 0;
+    int bikerCostume = 0;
+    bool playerLeftSide = false;
+    bool playerRightSide = false;
+    bool playerAhead = false;  // in line with the rival
+
+protected:
+    // The next of the costumes for the next return.
+    void advanceCostumes() {
+        bikeCostume = (bikeCostume + 1) % kCostumes;
+        bikerCostume = (bikerCostume + 1) % kCostumes;
+    }
+};
 
 bool contains(const std::string& text, const char* part);
 const engine::Object& rootOf(const engine::Object& o);

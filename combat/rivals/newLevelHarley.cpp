@@ -72,11 +72,6 @@ void newLevelHarley::applyCostumes() {
     dress(kMeshes[oppoBikeID][1], bike, bikeCostume);
 }
 
-void newLevelHarley::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 // ---------------------------------------------------------------- start
 
 void newLevelHarley::onCreate() {

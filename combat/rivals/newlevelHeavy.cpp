@@ -55,11 +55,6 @@ void newlevelHeavy::dress(const char* riderMesh, const char* bikeMesh) {
     put(bikeMesh, bike, bikeCostume);
 }
 
-void newlevelHeavy::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 void newlevelHeavy::onCreate() {
     method("resetPosition", &newlevelHeavy::resetPosition);
     method("setPos", &newlevelHeavy::setPos);

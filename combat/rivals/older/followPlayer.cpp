@@ -38,11 +38,6 @@ void followPlayer::dress() {
     olderriding::dress(object(), kModel, "bike_body", bike, bikeCostume);
 }
 
-void followPlayer::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 void followPlayer::onCreate() {
     method("resetPosition", &followPlayer::resetPosition);
     method("setPos", &followPlayer::setPos);

@@ -44,11 +44,6 @@ void level1Harley::applyCostumes() {
     dress(object(), kModel, kMeshes[oppoBikeID][1], bike, bikeCostume);
 }
 
-void level1Harley::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 void level1Harley::onCreate() {
     method("resetPosition", &level1Harley::resetPosition);
     method("setPos", &level1Harley::setPos);
