@@ -74,6 +74,27 @@ void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players
     if (body && playerBody) body->setVelocity(playerBody->velocity());
 }
 
+void RivalBike::findPlayer(engine::Rigidbody* own) {
+    player = engine::findWithTag("Player");
+    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
+        childPlayer = bikeBody->player;
+    if (own && com) own->setCenterOfMass(com->transform().localPosition());
+    flag = skipClick = false;
+}
+
+void RivalBike::readRide() {
+    const heavyBikeTurnControls* rider = playerRider();
+    crash = rider && rider->crash;
+    death = heavyBikeTurnControls::isdead;
+}
+
+bool skipped(engine::Component& rival, bool& skipClick) {
+    const heavyBikeTurnControls* rider = playerRider();
+    skipClick = rider && rider->skipClicked;
+    if (skipClick) rival.cancelInvoke("resetPosition");
+    return skipClick;
+}
+
 void resetAfter(engine::Component& rival, bool& resetOnce, float delay) {
     if (!resetOnce) return;
     resetOnce = false;

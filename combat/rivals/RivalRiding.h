@@ -41,6 +41,12 @@ struct RivalBike {
     std::vector<engine::Texture> biker;  // rider textures, one per costume
     bool death = false;
     bool resetOnce = true;
+
+protected:
+    // The tagged player, its rider, the bike's centre of mass `own` rides on, and no pace or skip yet.
+    void findPlayer(engine::Rigidbody* own);
+    // The player's crash and death as this frame sees them.
+    void readRide();
 };
 
 // What the racing rivals keep besides: the lane they steer for, the dodge, and where the player is.
@@ -62,6 +68,13 @@ struct RivalRacer : RivalBike {
     bool playerAhead = false;  // in line with the rival
 
 protected:
+    // Nothing dodged, followed or known of the player's side at the start of a race.
+    void clearRace() {
+        playerLeftSide = playerRightSide = playerAhead = false;
+        avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
+        xOnce = true;
+        layerMask = 512;
+    }
     // The next of the costumes for the next return.
     void advanceCostumes() {
         bikeCostume = (bikeCostume + 1) % kCostumes;
@@ -106,6 +119,10 @@ void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players
 
 // Asks the rival for its "resetPosition" after `delay`, once until `resetOnce` is set again.
 void resetAfter(engine::Component& rival, bool& resetOnce, float delay);
+
+// The skip button read into `skipClick`; on a skip the waiting reset is dropped, and the caller
+// resets at once.
+bool skipped(engine::Component& rival, bool& skipClick);
 
 // Stopped and braked, as a rival stands after a reset.
 void standStill(engine::Rigidbody* body, engine::WheelCollider* wheel);

@@ -85,10 +85,7 @@ void newLevelHarley::onStart() {
     levelID = ridekeys::realLevel();
     bikeCostume = engine::Random::Range(0, kCostumes);
     bikerCostume = engine::Random::Range(0, kCostumes);
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = intendedxPosition;
     player = engine::findWithTag("Player");
     if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr) {
@@ -114,9 +111,7 @@ engine::Routine newLevelHarley::startFollow() {
 
 void newLevelHarley::onFrame() {
     if (attackedThroughGun) xPosition = extendedxPosition;
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         if (playerAhead && std::abs(playerZ() - position().z) >= 3.f) inLinePlacement(playerX());
         easeToward(object(), xPosition, 0.01f);
@@ -356,11 +351,7 @@ void newLevelHarley::resetXonce() { xOnce = true; }
 // ---------------------------------------------------------------- resets
 
 void newLevelHarley::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 // Behind the player by the level's enemy distance, standing, in the next costume.

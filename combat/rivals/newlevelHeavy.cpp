@@ -63,16 +63,9 @@ void newlevelHeavy::onCreate() {
 
 void newlevelHeavy::onStart() {
     bikeCostume = bikerCostume = 0;
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = kLane;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.75f;
     startRoutine(startFollow());
 }
@@ -85,9 +78,7 @@ engine::Routine newlevelHeavy::startFollow() {
 }
 
 void newlevelHeavy::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         easeToward(object(), xPosition, 0.1f);
     }
@@ -192,11 +183,7 @@ void newlevelHeavy::adopt_player_speed() {
 }
 
 void newlevelHeavy::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 void newlevelHeavy::resetPosition() {

@@ -35,19 +35,13 @@ void enemy_movement::onCreate() {
 
 void enemy_movement::onStart() {
     itselfCrashed = death = false;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.7f;
     oppoBikeNo = contains(rootOf(object()).name(), "heavybike endless") ? 1 : 0;
 }
 
 void enemy_movement::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     engine::WheelCollider* wheel = wheel_r.get();
     const bool boosting = heavyBikeTurns::boostbool;
     if (handleArrow::start && death && !itselfCrashed && !boosting && wheel) wheel->setMotorTorque(30.f);
@@ -91,11 +85,7 @@ void enemy_movement::adopt_player_speed() {
 }
 
 void enemy_movement::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 // One of the five looks at random for each part.

@@ -45,16 +45,9 @@ void followPlayer::onCreate() {
 
 void followPlayer::onStart() {
     bikeCostume = bikerCostume = 0;
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = kStartLane;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.75f;
     startRoutine(startFollow());
 }
@@ -67,9 +60,7 @@ engine::Routine followPlayer::startFollow() {
 }
 
 void followPlayer::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         easeToward(object(), xPosition, 0.1f);
     }
@@ -134,11 +125,7 @@ void followPlayer::adopt_player_speed() {
 }
 
 void followPlayer::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 void followPlayer::resetPosition() {

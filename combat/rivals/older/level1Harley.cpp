@@ -52,16 +52,9 @@ void level1Harley::onCreate() {
 
 void level1Harley::onStart() {
     bikeCostume = bikerCostume = 0;
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = intendedxPosition;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.75f;
     startRoutine(startFollow());
 }
@@ -75,9 +68,7 @@ engine::Routine level1Harley::startFollow() {
 }
 
 void level1Harley::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         if (playerAhead) inLinePlacement();
         easeToward(object(), xPosition, 0.1f);
@@ -230,11 +221,7 @@ void level1Harley::sideKeeping() {
 }
 
 void level1Harley::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 void level1Harley::resetPosition() {
