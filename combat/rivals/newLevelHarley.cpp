@@ -8,6 +8,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "combat/rivals/RivalDrive.h"
 #include "combat/rivals/RivalRiding.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -249,31 +250,9 @@ void newLevelHarley::passObstacle(float ox, bool right) {
 }
 
 void newLevelHarley::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        resetAfter(*this, resetOnce, 4.f);
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            copyPlayer(wheel, wheel_r_player.get(), body(), playerBody());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = player ? player->transform().position().z : playerZ();
-        if (z < pz - 5.f) speed_up();
-        else if (z > pz - 5.f) adopt_player_speed();
-        dropBack(object(), wheel, playerZ(), pz);
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        resetAfter(*this, resetOnce, levelID == 6 ? 0.5f : 4.f);
-        return;
-    }
-    if (boosting && boostSlowDown(wheel, body(), own_vel_magnitude)) xPosition = intendedxPosition;
+    const rivalriding::DriveRule rule{4.f, levelID == 6 ? 0.5f : 4.f, 5.f, 5.f};
+    const float taggedZ = PlayerView{playerTransform.get(), player.get()}.taggedZ();
+    if (race(*this, rule, body(), playerBody(), playerZ(), taggedZ)) xPosition = intendedxPosition;
 }
 
 void newLevelHarley::speed_up() {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "combat/rivals/RivalDrive.h"
 #include "combat/rivals/RivalRiding.h"
 #include "engine/core/Object.h"
 #include "engine/media/Animation.h"
@@ -21,6 +22,8 @@
 using namespace rivalriding;
 
 namespace {
+// When it resets and how near behind the player it stops catching up.
+constexpr rivalriding::DriveRule kDrive{5.f, 5.f, 3.f, 0.f};
 // How it keeps the player's pace once level or ahead.
 constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, true};
 constexpr const char* kModel = "opponentTallguys";
@@ -137,31 +140,8 @@ void newlevelHeavy::dodge() {
 }
 
 void newlevelHeavy::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            copyPlayer(wheel, wheel_r_player.get(), body(), playerBody());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = player ? player->transform().position().z : playerZ();
-        if (z < pz - 3.f) speed_up();
-        else if (z > pz) adopt_player_speed();
-        dropBack(object(), wheel, playerZ(), pz);
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (boosting && boostSlowDown(wheel, body(), own_vel_magnitude)) xPosition = kLane;
+    const float taggedZ = PlayerView{playerTransform.get(), player.get()}.taggedZ();
+    if (race(*this, kDrive, body(), playerBody(), playerZ(), taggedZ)) xPosition = kLane;
 }
 
 void newlevelHeavy::speed_up() {

@@ -1,5 +1,6 @@
 #include "combat/rivals/older/followPlayer.h"
 
+#include "combat/rivals/RivalDrive.h"
 #include "combat/rivals/older/OlderRiding.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Contact.h"
@@ -13,6 +14,8 @@
 using namespace olderriding;
 
 namespace {
+// When it resets and how near behind the player it stops catching up.
+constexpr rivalriding::DriveRule kDrive{5.f, 5.f, 3.f, 0.f};
 // How it keeps the player's pace once level or ahead.
 constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, true};
 constexpr const char* kModel = "opponentFatguy";
@@ -79,31 +82,7 @@ void followPlayer::onFrame() {
 void followPlayer::heightGuard() { keepOnRoad(object(), xPosition); }
 
 void followPlayer::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            copyPlayer(wheel, wheel_r_player.get(), body(), playerBody());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = taggedPlayerZ();
-        if (z < pz - 3.f) speed_up();
-        else if (z > pz) adopt_player_speed();
-        dropBack(object(), wheel, playerZ(), pz);
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (boosting && boostSlowDown(wheel, body(), own_vel_magnitude)) xPosition = kBoostLane;
+    if (race(*this, kDrive, body(), playerBody(), playerZ(), taggedPlayerZ())) xPosition = kBoostLane;
 }
 
 void followPlayer::speed_up() {

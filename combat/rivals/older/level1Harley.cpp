@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/rivals/RivalDrive.h"
 #include "combat/rivals/older/OlderRiding.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +18,8 @@
 using namespace olderriding;
 
 namespace {
+// When it resets and how near behind the player it stops catching up.
+constexpr rivalriding::DriveRule kDrive{5.f, 5.f, 3.f, 0.f};
 // How it keeps the player's pace once level or ahead.
 constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, true};
 constexpr const char* kModel = "opponentFatguy";
@@ -135,31 +138,7 @@ void level1Harley::dodge() {
 }
 
 void level1Harley::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            copyPlayer(wheel, wheel_r_player.get(), body(), playerBody());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = taggedPlayerZ();
-        if (z < pz - 3.f) speed_up();
-        else if (z > pz) adopt_player_speed();
-        dropBack(object(), wheel, playerZ(), pz);
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        resetAfter(*this, resetOnce, 5.f);
-        return;
-    }
-    if (boosting && boostSlowDown(wheel, body(), own_vel_magnitude)) xPosition = intendedxPosition;
+    if (race(*this, kDrive, body(), playerBody(), playerZ(), taggedPlayerZ())) xPosition = intendedxPosition;
 }
 
 void level1Harley::speed_up() {
