@@ -1,5 +1,8 @@
 #include "combat/rivals/RivalRiding.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
@@ -66,6 +69,20 @@ void dropBack(engine::Object& rider, engine::WheelCollider* wheel, float playerZ
     if (playerZ - at.z >= -170.f) return;
     rider.transform().setPosition({at.x, at.y, taggedZ + 130.f});
     if (wheel) wheel->setMotorTorque(20.f);
+}
+
+engine::Object* nearestAhead(const char* tag, const glm::vec3& from, float& dist) {
+    engine::Object* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Object* o : engine::findAllWithTag(tag)) {
+        const glm::vec3 there = o->transform().position();
+        const glm::vec3 d = there - from;
+        if (there.z <= from.z || glm::dot(d, d) >= best) continue;
+        best = glm::dot(d, d);
+        nearest = o;
+    }
+    dist = nearest ? std::sqrt(best) : 0.f;
+    return nearest;
 }
 
 void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players, engine::Rigidbody* body,

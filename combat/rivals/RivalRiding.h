@@ -113,6 +113,9 @@ struct PlayerView {
     float taggedZ() const;
 };
 
+// The nearest object tagged `tag` with a larger z than `from` (shown or not), and its distance.
+engine::Object* nearestAhead(const char* tag, const glm::vec3& from, float& dist);
+
 // The rider's motor torque and the player bike's velocity, copied onto a rival that waits.
 void copyPlayer(engine::WheelCollider* own, const engine::WheelCollider* players, engine::Rigidbody* body,
                 const engine::Rigidbody* playerBody);

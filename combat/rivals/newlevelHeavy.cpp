@@ -1,7 +1,6 @@
 #include "combat/rivals/newlevelHeavy.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "combat/rivals/RivalDrive.h"
@@ -101,18 +100,9 @@ void newlevelHeavy::onFrame() {
 void newlevelHeavy::heightGuard() { keepOnRoad(object(), xPosition); }
 
 engine::Object* newlevelHeavy::GetTarget() {
-    const glm::vec3 at = position();
-    engine::Object* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (engine::Object* o : engine::findAllWithTag("newLevelHurdle")) {
-        const glm::vec3 d = o->transform().position() - at;
-        if (o->transform().position().z <= at.z || glm::dot(d, d) >= best) continue;
-        best = glm::dot(d, d);
-        nearest = o;
-    }
-    targetObj = nearest;
-    dist = nearest ? std::sqrt(best) : 0.f;
-    return nearest;
+    engine::Object* hurdle = nearestAhead("newLevelHurdle", position(), dist);
+    targetObj = hurdle;
+    return hurdle;
 }
 
 bool newlevelHeavy::rayFindsPlayer(glm::vec3 direction) {

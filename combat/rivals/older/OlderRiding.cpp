@@ -1,7 +1,6 @@
 #include "combat/rivals/older/OlderRiding.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/media/Animation.h"
@@ -23,20 +22,6 @@ void dress(const engine::Object& root, const char* model, const char* mesh, cons
     engine::Object* part = m ? m->findDeep(mesh) : nullptr;
     if (auto* renderer = part ? part->getComponent<engine::Renderer>() : nullptr)
         renderer->material().setMainTexture(looks[static_cast<std::size_t>(costume)]);
-}
-
-engine::Object* nearestAhead(const char* tag, const glm::vec3& from, float& dist) {
-    engine::Object* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (engine::Object* o : engine::findAllWithTag(tag)) {
-        const glm::vec3 there = o->transform().position();
-        const glm::vec3 d = there - from;
-        if (there.z <= from.z || glm::dot(d, d) >= best) continue;
-        best = glm::dot(d, d);
-        nearest = o;
-    }
-    dist = nearest ? std::sqrt(best) : 0.f;
-    return nearest;
 }
 
 void CarDodge::steer(const glm::vec3& at) {

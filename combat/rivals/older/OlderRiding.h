@@ -25,8 +25,6 @@ void play(const engine::Object& root, const char* model, const char* clip);
 // missing mesh, changes nothing.
 void dress(const engine::Object& root, const char* model, const char* mesh, const std::vector<engine::Texture>& looks,
            int costume);
-// The nearest object tagged `tag` with a larger z than `from` (shown or not), and its distance.
-engine::Object* nearestAhead(const char* tag, const glm::vec3& from, float& dist);
 
 // A dodge around the nearest car ahead, to the side away from the player: a car within 35 whose
 // x lies at most 2 to either side starts one (when none runs), 2.25 past it. Rays toward each
