@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
@@ -108,8 +109,8 @@ void Autopilot::collectHazards() {
 }
 
 float Autopilot::clearAhead(float lane, float bikeZ) const {
-    float nearest = kLookAhead;
     const float left = lane - kBikeHalfWidth - kSideMargin, right = lane + kBikeHalfWidth + kSideMargin;
+    float nearest = threats_.clearAhead(left, right, kLookAhead);
     for (const Hazard& h : hazards_) {
         const engine::Object* o = h.object.get();
         if (!o || !live(*o)) continue;
@@ -135,10 +136,11 @@ float Autopilot::clearAhead(float lane, float bikeZ) const {
 
 float Autopilot::chooseLane(float bikeX, float bikeZ) {
     // The lane held stays while it is clear, so the bike does not weave.
-    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead) return target_;
+    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead && threats_.reachable(bikeX, target_, kBikeHalfWidth + kSideMargin)) return target_;
     float best = kLanes[0], bestClear = -1.f, bestGap = std::numeric_limits<float>::max();
     for (const float lane : kLanes) {
-        const float clear = clearAhead(lane, bikeZ);
+        // A lane a rival blocks the way to is as good as full.
+        const float clear = threats_.reachable(bikeX, lane, kBikeHalfWidth + kSideMargin) ? clearAhead(lane, bikeZ) : 0.f;
         const float gap = std::abs(lane - bikeX);
         const bool clearAll = clear >= kLookAhead;
         const bool better = clearAll ? (bestClear < kLookAhead || gap < bestGap) : clear > bestClear;
@@ -171,7 +173,14 @@ void Autopilot::step(engine::App& app) {
     }
     if (!collected_) collectHazards();
     const glm::vec3 at = bike->transform().position();
+    const auto* own = bike->getComponent<engine::Rigidbody>();
+    threats_.update(at, own ? own->velocity().z : heavyBikeTurns::speed_now);
     target_ = chooseLane(at.x, at.z);
+    // Out of the way of what is about to meet the bike, even off the lanes.
+    if (const auto out = threats_.escape(at.x, kBikeHalfWidth + kSideMargin, tiltControl::kLeftEdge, tiltControl::kRightEdge))
+        if (!threats_.reachable(at.x, target_, kBikeHalfWidth + kSideMargin) || std::abs(target_ - at.x) < std::abs(*out - at.x) ||
+            (target_ - at.x) * (*out - at.x) < 0.f)
+            target_ = *out;
     if (options_.combat) fight(app, *bike);
     steer(*bike, target_);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "app/AutopilotThreats.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ namespace app {
 // obstacle is farthest off. Fighting, it swings at a rival within 1.5 m along the road on that
 // rival's side and, between swings, punches one on the left and kicks one on the right. At a
 // revive offer it revives, or closes the bundle panel that opens without a helmet; otherwise it
-// lets the count run out.
+// lets the count run out. Rockets and missiles flying straight, and rockets falling onto the
+// road, count as obstacles where their paths cross the bike's.
 class Autopilot {
 public:
     static constexpr std::array<float, 4> kLanes{1.46f, 2.42f, 3.32f, 4.11f};
@@ -60,6 +62,7 @@ private:
     std::vector<Hazard> hazards_;
     bool collected_ = false;
     float target_ = 0.f;
+    AutopilotThreats threats_;
 };
 
 }  // namespace app

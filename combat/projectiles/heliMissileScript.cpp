@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "ride/level/RideKeys.h"
 
@@ -50,8 +51,10 @@ void heliMissileScript::onFrame() {
 void heliMissileScript::followPlayerOff() { follow = false; }
 
 void heliMissileScript::onContact(const engine::Contact& contact) {
-    if (contact.tag() != "Player") return;
+    if (contact.tag() != "Player" || bombHit) return;
     bombHit = true;
+    // A burst missile stands where it burst: it must not meet the bike a second time.
+    if (auto* collider = getComponent<engine::Collider>()) collider->setEnabled(false);
     if (explosion) {
         explosion->setActive(true);
         explosion->transform().setParent(nullptr, true);

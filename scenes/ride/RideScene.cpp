@@ -19,6 +19,7 @@
 #include "ride/level/revivePlayer.h"
 #include "scenes/ride/BikeRig.h"
 #include "scenes/ride/CombatHud.h"
+#include "scenes/ride/EnemyWiring.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
 #include "scenes/ride/RideTrack.h"
@@ -126,6 +127,8 @@ void buildRide(const std::vector<std::string>& riderModels) {
     auto leftRival = makeRival(true, *bike);
     auto rightRival = makeRival(false, *bike);
     wireRivals(*bike, *camera, *leftRival, *rightRival);
+    auto track = makeTrackBuilder();
+    wireEnemies(*bike, *camera, *finish, *track);
     // The ride's copy of the loading window, for a retry; it joins the level canvas once that is up.
     engine::Object* loading = nullptr;
     if (const engine::Object* window = engine::Resources::load("UIInterface/Loading")) {
@@ -135,9 +138,11 @@ void buildRide(const std::vector<std::string>& riderModels) {
     }
     engine::Object& graphics = engine::spawn(std::move(hud));
     if (loading) loading->transform().setParent(&graphics.transform(), false);
-    engine::spawn(std::move(camera));
+    engine::Object& mainCamera = engine::spawn(std::move(camera));
     engine::spawn(std::move(finish));
-    engine::spawn(makeTrackBuilder());
+    engine::Object& builder = engine::spawn(std::move(track));
+    spawnFallingRockets(mainCamera, builder);
+    wireRoadSurface(mainCamera);
     engine::Object& ramps = engine::spawn(makeRamps());
     engine::spawn(makeRampBuilder(ramps));
     engine::spawn(makeJunctions());

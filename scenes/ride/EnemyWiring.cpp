@@ -1,0 +1,81 @@
+#include "scenes/ride/EnemyWiring.h"
+
+#include <memory>
+
+#include "combat/enemies/Rocketshoot.h"
+#include "combat/enemies/heliControls.h"
+#include "combat/enemies/heliMissileShoot.h"
+#include "combat/enemies/jeepControl.h"
+#include "combat/projectiles/MissileFire.h"
+#include "combat/projectiles/missileRocket.h"
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "ride/camera/cameraShake.h"
+#include "ride/level/desertTrack.h"
+#include "ride/level/revivePlayer.h"
+#include "ride/traffic/findTarget.h"
+#include "ride/weather/RoadSurfaceController.h"
+#include "ride/weather/WeatherSwitch.h"
+#include "scenes/ride/EnemyRigs.h"
+
+namespace scenes {
+namespace {
+template <class T>
+T* inside(engine::Object& root) {
+    return root.getComponentInChildren<T>(true);
+}
+}  // namespace
+
+void wireEnemies(engine::Object& bike, engine::Object& camera, engine::Object& finish, engine::Object& trackBuilder) {
+    auto& track = *bike.getComponent<desertTrack>();
+    auto& revive = *bike.getComponent<revivePlayer>();
+    if (auto* jeep = inside<jeepControl>(trackBuilder)) {
+        jeep->playerBike = &bike;
+        jeep->levelClear = &finish;
+        jeep->shieldPickup = trackBuilder.findDeep("shield pickup");
+        track.jeep = jeep;
+    }
+    if (auto* launcher = inside<Rocketshoot>(trackBuilder)) {
+        launcher->bike = &bike;
+        revive.jeepControls = launcher;
+    }
+    if (auto* heli = inside<heliControls>(trackBuilder)) heli->playerBike = &bike;
+    if (auto* launcher = inside<heliMissileShoot>(trackBuilder)) {
+        launcher->bike = &bike;
+        revive.heliMissileScript = launcher;
+    }
+    if (auto* placer = inside<MissileFire>(trackBuilder)) {
+        placer->levelClearTransform = &finish;
+        placer->car = &bike;
+    }
+    bike.addComponent<findTarget>();
+    camera.createChild("WeatherEffects").addComponent<WeatherSwitch>();
+}
+
+void spawnFallingRockets(engine::Object& camera, engine::Object& trackBuilder) {
+    auto* placer = inside<MissileFire>(trackBuilder);
+    for (const char* name : {"missile1", "missile2"}) {
+        engine::Object& rocket = engine::spawn(fallingRocket(name));
+        if (auto* fall = inside<missileRocket>(rocket)) fall->camshakeScript = camera.getComponent<cameraShake>();
+        if (placer) (name[7] == '1' ? placer->missile1 : placer->missile2) = &rocket;
+    }
+}
+
+void wireRoadSurface(engine::Object& camera) {
+    engine::Object* weather = camera.findDeep("WeatherEffects");
+    engine::Object* road = engine::find("track");
+    if (!weather || !road) return;
+    auto& surface = weather->addComponent<RoadSurfaceController>();
+    // The dry look is the laid road's own; the wet one darkens it.
+    for (auto* renderer : road->getComponentsInChildren<engine::Renderer>(true)) {
+        if (renderer->object().name() != "roadSurface") continue;
+        if (!surface.sunnyMat) {
+            surface.sunnyMat = renderer->sharedMaterial();
+            surface.rainyMat = std::make_shared<engine::Material>((surface.sunnyMat ? surface.sunnyMat->name : std::string("road")) + "Wet");
+        }
+        surface.roadRenders.emplace_back(renderer);
+    }
+}
+
+}  // namespace scenes
