@@ -32,6 +32,8 @@ constexpr float kBikeHalfWidth = 0.2f;
 constexpr float kSideMargin = 0.12f;
 // An obstacle just beside the bike still counts until it is this far behind.
 constexpr float kBehind = 1.5f;
+// An obstacle this far ahead is beside the bike for a swerve: the bike cannot pass across it.
+constexpr float kAlongside = 3.f;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -134,13 +136,30 @@ float Autopilot::clearAhead(float lane, float bikeZ) const {
     return nearest;
 }
 
+bool Autopilot::wayClear(float bikeX, float bikeZ, float lane) const {
+    const float half = kBikeHalfWidth + kSideMargin;
+    if (!threats_.reachable(bikeX, lane, half)) return false;
+    const float from = std::min(bikeX, lane) - kBikeHalfWidth, to = std::max(bikeX, lane) + kBikeHalfWidth;
+    for (const Hazard& h : hazards_) {
+        const engine::Object* o = h.object.get();
+        if (!o || !live(*o) || h.reach > 0.f) continue;
+        const auto* collider = o->getComponent<engine::Collider>();
+        if (!collider || !collider->enabled()) continue;
+        const engine::Bounds b = collider->bounds();
+        if (b.max.x < b.min.x || b.max.z < bikeZ - kBehind || b.min.z > bikeZ + kAlongside) continue;
+        // Only what stands between the bike and the lane, not what it is beside already.
+        if (b.max.x >= from && b.min.x <= to && (b.min.x > bikeX || b.max.x < bikeX)) return false;
+    }
+    return true;
+}
+
 float Autopilot::chooseLane(float bikeX, float bikeZ) {
     // The lane held stays while it is clear, so the bike does not weave.
-    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead && threats_.reachable(bikeX, target_, kBikeHalfWidth + kSideMargin)) return target_;
+    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead && wayClear(bikeX, bikeZ, target_)) return target_;
     float best = kLanes[0], bestClear = -1.f, bestGap = std::numeric_limits<float>::max();
     for (const float lane : kLanes) {
         // A lane a rival blocks the way to is as good as full.
-        const float clear = threats_.reachable(bikeX, lane, kBikeHalfWidth + kSideMargin) ? clearAhead(lane, bikeZ) : 0.f;
+        const float clear = wayClear(bikeX, bikeZ, lane) ? clearAhead(lane, bikeZ) : 0.f;
         const float gap = std::abs(lane - bikeX);
         const bool clearAll = clear >= kLookAhead;
         const bool better = clearAll ? (bestClear < kLookAhead || gap < bestGap) : clear > bestClear;

@@ -54,6 +54,8 @@ private:
     void collectHazards();
     // Metres ahead to the first obstacle in `lane` within the look-ahead, or the look-ahead when none.
     float clearAhead(float lane, float bikeZ) const;
+    // No obstacle beside the bike lies between it and `lane`, nor a rival or a threat in the way.
+    bool wayClear(float bikeX, float bikeZ, float lane) const;
     float chooseLane(float bikeX, float bikeZ);
     void steer(const heavyBikeTurns& bike, float target) const;
 

@@ -261,7 +261,7 @@ std::unique_ptr<engine::Object> jeepRig() {
 // ---------------------------------------------------------------- the helicopter
 
 namespace {
-constexpr float kHeliHeight = 6.f;
+constexpr float kHeliHeight = 30.f;
 // A falling rocket starts this high over the place it is put, nose down.
 constexpr float kDropHeight = 4.5f;
 }  // namespace
