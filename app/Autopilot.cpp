@@ -27,6 +27,14 @@ constexpr std::pair<const char*, const char*> kOffers[] = {
     {"timeSlowPanel", "Button_CloseTimerBundle"},
 };
 
+// The bundle panels an empty counter opens, with their close buttons.
+constexpr std::pair<const char*, const char*> kBundles[] = {
+    {"boostPanel", "Button_CloseBoost"},
+    {"ammoPanel", "Button_CloseAmmo"},
+    {"shieldPanel", "Button_CloseShield"},
+    {"missilePanel", "Button_CloseMissile"},
+};
+
 // Half the bike's width, and room to spare on either side of it.
 constexpr float kBikeHalfWidth = 0.2f;
 constexpr float kSideMargin = 0.12f;
@@ -96,6 +104,35 @@ void Autopilot::fight(engine::App& app, const heavyBikeTurns& bike) {
     }
     app.tap(left ? "Button_AxeLeft" : "Button_AxeRight");
     swungLast_ = started();
+}
+
+void Autopilot::closeBundles(engine::App& app) const {
+    for (const auto& [panel, close] : kBundles)
+        if (engine::Object* shown = engine::find(panel); shown && live(*shown)) app.tap(close);
+}
+
+// The gun can act when its attack may start, it has a shot, and the combat HUD is up; a rival is in
+// reach when it rides no more than a metre behind and no farther ahead than the gun reaches.
+bool Autopilot::shoot(engine::App& app, const heavyBikeTurns& bike) const {
+    const weaponAI* combat = weaponAI::Instance.get();
+    if (!combat || !combat->canvas || !live(*combat->canvas)) return false;
+    const int gun = combat->pistolSelected;
+    const bool missiles = gun == weaponAI::kMissileLauncher;
+    if (!combat->infinitBullet && app.store().getInt(missiles ? "missile" : "ammos", 0) <= 0) return false;
+    const bool ready = gun == 0                           ? combat->pistolAttackOnce
+                       : gun == 1 || gun == 2 || gun == 7 ? combat->shotgunAttackOnce
+                       : missiles                         ? combat->missileOnce
+                                                          : combat->riffleAttackOnce;
+    if (!ready) return false;
+    const float reach = combat->getCurrWeaponRange();
+    const glm::vec3 at = bike.transform().position();
+    for (const auto& rival : {combat->leftBike, combat->rightBike}) {
+        if (!rival || !live(*rival)) continue;
+        if (const auto* knockOut = rival->getComponent<newLevelCrashed>(); knockOut && knockOut->IsCrashed()) continue;
+        const float dz = rival->transform().position().z - at.z;
+        if (dz >= -1.f && dz <= reach) return app.tap("Button_Fire").taken;
+    }
+    return false;
 }
 
 void Autopilot::collectHazards() {
@@ -184,6 +221,7 @@ void Autopilot::steer(const heavyBikeTurns& bike, float target) const {
 
 void Autopilot::step(engine::App& app) {
     declineOffers(app);
+    if (options_.gun) closeBundles(app);
     answerRevive(app);
     const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
     if (!bike || !tiltControl::startTiltAfterCam || endlessmodeGraphics::gameMode != "Idle") {
@@ -200,7 +238,8 @@ void Autopilot::step(engine::App& app) {
         if (!threats_.reachable(at.x, target_, kBikeHalfWidth + kSideMargin) || std::abs(target_ - at.x) < std::abs(*out - at.x) ||
             (target_ - at.x) * (*out - at.x) < 0.f)
             target_ = *out;
-    if (options_.combat) fight(app, *bike);
+    const bool fired = options_.gun && shoot(app, *bike);
+    if (options_.combat && !fired) fight(app, *bike);
     steer(*bike, target_);
 }
 

@@ -19,8 +19,9 @@ namespace app {
 // obstacle is farthest off. Fighting, it swings at a rival within 1.5 m along the road on that
 // rival's side and, between swings, punches one on the left and kicks one on the right. At a
 // revive offer it revives, or closes the bundle panel that opens without a helmet; otherwise it
-// lets the count run out. Rockets and missiles flying straight, and rockets falling onto the
-// road, count as obstacles where their paths cross the bike's.
+// lets the count run out. With a gun it fires whenever the gun can act and a rival is in its
+// reach, and closes any bundle panel that opens. Rockets and missiles flying straight, and rockets
+// falling onto the road, count as obstacles where their paths cross the bike's.
 class Autopilot {
 public:
     static constexpr std::array<float, 4> kLanes{1.46f, 2.42f, 3.32f, 4.11f};
@@ -33,6 +34,7 @@ public:
     struct Options {
         bool combat = false;  // fights the rivals
         bool revive = false;  // takes a revive offer
+        bool gun = false;     // fires the equipped gun at a target in reach, closes bundle panels
     };
 
     Autopilot() = default;
@@ -51,6 +53,9 @@ private:
     void declineOffers(engine::App& app) const;
     void answerRevive(engine::App& app) const;
     void fight(engine::App& app, const heavyBikeTurns& bike);
+    void closeBundles(engine::App& app) const;
+    // True when it fired this frame.
+    bool shoot(engine::App& app, const heavyBikeTurns& bike) const;
     void collectHazards();
     // Metres ahead to the first obstacle in `lane` within the look-ahead, or the look-ahead when none.
     float clearAhead(float lane, float bikeZ) const;

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "combat/weapons/weaponAI.h"
 #include "frontend/tracks/TracksManager.h"
 #include "ride/level/endlessmodeGraphics.h"
 
@@ -52,6 +53,14 @@ void enterRide(engine::App& app, const RideOptions& options, int global) {
     app.store().setString(TracksManager::LevelUnlockedKey(global), "true");
     app.store().setString("SelectedTrack", options.track);
     app.store().setInt("levels", global);
+    if (options.gun >= 0) {
+        // As the garage equips it, with the lobby's first-run counters for a save that lacks them.
+        app.store().setInt("pistolSelect", options.gun);
+        constexpr std::pair<const char*, int> kFirstRun[] = {{"shields", 3}, {"helmets", 3}, {"boosts", 3},
+                                                             {"timers", 3},  {"ammos", 80},  {"missile", 20}};
+        for (const auto& [key, value] : kFirstRun)
+            if (!app.store().hasKey(key)) app.store().setInt(key, value);
+    }
     app.tap("Track_" + options.track);
     settle();
     app.tap("Level_" + std::to_string(options.level));
@@ -80,12 +89,15 @@ struct Tally {
     int knockouts = 0;
     double seconds = 0.0;
     long long frames = 0;
+    int shots = 0, hits = 0;
 };
 
 void print(std::ostream& out, const std::string& outcome, const Tally& t) {
     char line[256];
-    std::snprintf(line, sizeof line, " level %d real %d distance %.2f m coins %lld knockouts %d time %.2f s frames %lld",
-                  t.global, t.real, static_cast<double>(t.distance), t.coins, t.knockouts, t.seconds, t.frames);
+    std::snprintf(line, sizeof line,
+                  " level %d real %d distance %.2f m coins %lld knockouts %d time %.2f s frames %lld shots %d hits %d",
+                  t.global, t.real, static_cast<double>(t.distance), t.coins, t.knockouts, t.seconds, t.frames, t.shots,
+                  t.hits);
     out << outcome << line << "\n";
 }
 }  // namespace
@@ -103,6 +115,13 @@ std::optional<std::string> readRideOptions(const std::string& level, const std::
     options.level = static_cast<int>(n);
     options.track = track;
     options.maxSeconds = seconds;
+    return std::nullopt;
+}
+
+std::optional<std::string> readGun(const std::string& gun, RideOptions& options) {
+    std::uint64_t n = 0;
+    if (!parseWhole(gun, 8, n)) return "--gun: expected a gun, 0 to 8";
+    options.gun = static_cast<int>(n);
     return std::nullopt;
 }
 
@@ -129,9 +148,13 @@ int runRide(Runner& runner, const RideOptions& options, std::ostream& out) {
         tally.knockouts = endlessmodeGraphics::crashedOpponent;
         tally.seconds = engine::Time::timeExact() - startedAt;
         tally.frames = engine::Time::frameCount() - firstFrame;
+        if (const weaponAI* combat = weaponAI::Instance.get()) {
+            tally.shots = combat->shotsAtTarget;
+            tally.hits = combat->hitsOnTarget;
+        }
     };
 
-    Autopilot pilot({options.combat, options.revive});
+    Autopilot pilot({options.combat, options.revive, options.gun >= 0});
     while (!ended()) {
         const bool overTime = engine::Time::timeExact() - startedAt > options.maxSeconds ||
                               engine::Time::realtimeExact() - realStart > options.maxSeconds * kRealTimeAllowance;

@@ -42,12 +42,14 @@ int main(int argc, char** argv) {
     play->add_option("SCRIPT", script, "The script file, or - for standard input")->required();
     auto* store = cli.add_subcommand("store", "Print the save file's keys, kinds and values");
     auto* ride = cli.add_subcommand("ride", "Ride a level to its end by the autopilot (it only tilts and taps) and print "
-                                            "cleared|over level G real R distance D m coins C knockouts K time T s frames F; "
+                                            "cleared|over level G real R distance D m coins C knockouts K time T s frames F shots S hits H; "
                                             "exit 1 when still riding after --max-seconds");
     std::string levelText, trackText = "beach", maxSecondsText = "600";
     ride->add_option("--level", levelText, "The level within its track, 1 to 16")->required();
     ride->add_option("--track", trackText, "The track: beach, city, desert, town, port or canyon (default beach)");
     ride->add_option("--max-seconds", maxSecondsText, "Game seconds of riding before the ride counts as stuck (default 600, at most 3600)");
+    std::string gunText;
+    ride->add_option("--gun", gunText, "Equip gun N (0 to 8) and fire it at a target in reach; close any bundle panel that opens");
     bool combat = false, revive = false;
     ride->add_flag("--combat", combat, "Fight the rivals: swing at one within 1.5 m along the road, punch or kick between swings");
     ride->add_flag("--revive", revive, "Take a revive offer: tap Button_Revive, and Button_BundleClose when the bundle panel opens");
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
     app::RideOptions rideOptions;
     if (*ride)
         if (auto wrong = app::readRideOptions(levelText, trackText, maxSecondsText, rideOptions)) return refuse(*wrong);
+    if (*ride && !gunText.empty())
+        if (auto wrong = app::readGun(gunText, rideOptions)) return refuse(*wrong);
     rideOptions.combat = combat;
     rideOptions.revive = revive;
 

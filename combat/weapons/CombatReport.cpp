@@ -10,6 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Describe.h"
+#include "engine/ui/Image.h"
 #include "ride/level/endlessmodeGraphics.h"
 
 namespace {
@@ -66,6 +67,14 @@ void describeCombat(std::ostream& out) {
     out << "  " << named(kMelee, weaponAI::kMeleeWeapons, combat->batSelected) << " and "
         << named(kGuns, weaponAI::kGuns, combat->pistolSelected) << " (" << ammunition(*combat) << "), "
         << attack(*combat) << ", knock-outs " << endlessmodeGraphics::crashedOpponent << "\n";
+    engine::KeyValueStore& store = engine::App::current().store();
+    out << "  boosts " << store.getInt("boosts", 0) << ", shields " << store.getInt("shields", 0) << ", boost gauge "
+        << describeNumber(combat->boostFG ? combat->boostFG->fillAmount() : 0.f);
+    for (const auto& [panel, name] : {std::pair{&combat->boostPanel, "boostPanel"}, std::pair{&combat->ammoPanel, "ammoPanel"},
+                                      std::pair{&combat->shieldPanel, "shieldPanel"},
+                                      std::pair{&combat->missilePanel, "missilePanel"}})
+        if (*panel && (*panel)->activeInHierarchy()) out << ", " << name << " open";
+    out << ", shots " << combat->shotsAtTarget << " hits " << combat->hitsOnTarget << "\n";
     rivalLine(out, "left", combat->leftBike, *combat);
     rivalLine(out, "right", combat->rightBike, *combat);
 }

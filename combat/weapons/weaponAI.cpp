@@ -113,6 +113,7 @@ void weaponAI::onCreate() {
     method("DoActivateTrail", &weaponAI::DoActivateTrail);
     method("DoDeactivateTrail", &weaponAI::DoDeactivateTrail);
     method("timeSet", &weaponAI::timeSet);
+    registerGunCalls();
 
     Instance = this;
     boostBundleOpened = ammoBundleOpened = shieldBundleOpened = missileBundleOpened = false;
@@ -142,6 +143,7 @@ void weaponAI::onDestroy() { engine::clearIfSelf(Instance, this); }
 void weaponAI::onStart() {
     engine::App::current().addDescriber(*this, describeCombat);
     missLastShoot = showOutOfRangeOnce = false;
+    shotsAtTarget = hitsOnTarget = 0;
     UpdateBike(batSelected, pistolSelected, infinitBullet, doubleDamageReward);
     if (levelID == 7 || levelID == 8) target_obj = engine::findWithTag("jeep");
     isAttacking = false;

@@ -16,9 +16,11 @@ class Text;
 class Trail;
 }  // namespace engine
 
+class boostercollision;
 class cameraShake;
 class heavyBikeTurns;
 class PhycamViews;
+class WeaponLauncher;
 
 // The player's combat controller, on the bike root beside the bike body. It equips the rider model
 // with the selected melee weapon and gun, shows the combat HUD while the rider can fight, runs the
@@ -107,12 +109,32 @@ public:
     engine::Ref<cameraShake> cameraShakeScript;
     float targetAngle = 0.f;
     std::optional<TargetInfo> attackTarget;
+    engine::Ref<WeaponLauncher> pistolControl, shotgunControl, riffleControl;
+    engine::Ref<boostercollision> booster;  // the boost pickup, whose boost a charge buys
+    // Shots resolved against a target in reach, and those that hit, since the ride began.
+    int shotsAtTarget = 0, hitsOnTarget = 0;
 
     // The HUD's buttons.
     void AxeAttack_Left();
     void AxeAttack_Right();
     void punchAttack();
     void kickAttack();
+    void WeaponFire();
+    void BoostClick();
+    void shieldBtnClicked();
+    // The close button of every bundle panel, and what a purchase in one ends with.
+    void closeBundle();
+    void CashBgStatus(bool isActive);
+    void ShowCash();
+
+    // Gun targeting and hits.
+    float getCurrWeaponRange() const;
+    std::optional<TargetInfo> getAttackTarget(const std::string& name, float range);
+    int getThermalWeaponAnim(const std::string& name, float range);
+    bool randomHitTarget();
+    void destroyCurrAttackTarget(const std::string& weaponName);
+    // The family a gun's hits count as: "pistol", "shotgun", "riffle" or "missile".
+    static const char* familyName(int gunIndex);
 
     // Equips the melee weapon and gun; the weapon trial equips again.
     void UpdateBike(int batId, int pistolId, bool infinitBulletVal, bool doubleDamageRewardVal);
@@ -141,6 +163,23 @@ private:
     void RightStickAttackEnd();
     void DoActivateTrail();
     void DoDeactivateTrail();
+    void PistolFire();
+    void ShotGunFire();
+    void RiffleFire();
+    void MissleFire();
+    void playWeaponEffect();
+    void pistolAttackEnd();
+    void shotgunAttackEnd();
+    void riffleAttackEnd();
+    void missileAttackEnd();
+    void registerGunCalls();
+    void playGunAttack(bool riflePath, const char* fireCall, const char* endCall);
+    void fireWith(const engine::Ref<WeaponLauncher>& launcher);
+    // The special targets of the enemy levels (the gangster, the jeep, traffic cars) and their
+    // hits: none yet, so every level aims at the rivals.
+    std::optional<TargetInfo> specialTarget(float range, float nearestRival);
+    void hitSpecial(const TargetInfo& target, const std::string& weaponName);
+    void openBundle(const engine::Ref<engine::Object>& panel, bool& flag);
 
     enum class Family { Bat, Stick, Axe };
     static std::optional<Family> familyOf(int batIndex);

@@ -264,7 +264,7 @@ void endlessmodeGraphics::revivePlayer() { setShown(canvas, true); }
 
 void endlessmodeGraphics::Paused() {
     if (weaponAI::boostBundleOpened || weaponAI::ammoBundleOpened || weaponAI::shieldBundleOpened ||
-        PhycamViews::slowBundleOpened || levelClear || !started || death || !tiltControl::startTiltAfterCam)
+        weaponAI::missileBundleOpened || PhycamViews::slowBundleOpened || levelClear || !started || death || !tiltControl::startTiltAfterCam)
         return;
     setShown(pausePanel, true);
     statsPanelOpen();

@@ -1,5 +1,8 @@
 #include "scenes/ride/BikeRig.h"
 
+#include <string>
+
+#include "combat/weapons/WeaponLauncher.h"
 #include "combat/weapons/weaponAI.h"
 #include "engine/core/Object.h"
 #include "engine/media/Animation.h"
@@ -53,6 +56,18 @@ engine::Object& effect(engine::Object& root, const char* name, glm::vec3 at) {
     particles.duration = 1.5f;
     o.setActive(false);
     return o;
+}
+
+// A gun's launcher on the bike: six shot sounds by sound id and the barrel a shot spins.
+WeaponLauncher& launcher(engine::Object& root, const char* name, int bullets, const char* sounds) {
+    engine::Object& o = root.createChild(name);
+    o.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+    auto& gun = o.addComponent<WeaponLauncher>();
+    gun.NumBullet = bullets;
+    for (int id = 0; id < 6; ++id) gun.SoundGun.push_back({std::string(sounds) + std::to_string(id), 0.4f});
+    gun.TorqueObject = &o.createChild("barrel");
+    gun.TorqueSpeedAxis = {0.f, 0.f, 720.f};
+    return gun;
 }
 
 // The intro sweep: a camera that flies one of three 5.95 s clips around the bike.
@@ -127,6 +142,13 @@ std::unique_ptr<engine::Object> makeBike() {
     combat.carHitSound = {"carHit", 0.8f};
     combat.bulletBtn = "FireBullet";
     combat.missileBtn = "FireMissile";
+    combat.pistolControl = &launcher(*root, "pistolControl", 1, "pistolShot");
+    combat.shotgunControl = &launcher(*root, "shotgunControl", 1, "shotgunShot");
+    combat.riffleControl = &launcher(*root, "riffleControl", 3, "riffleShot");
+    // Where the magnet's coins fly to, inside the bike's frame.
+    engine::Object& coins = root->createChild("coinLocation");
+    coins.setTag("CoinLocation");
+    coins.transform().setLocalPosition({0.f, 0.75f, 0.5f});
     root->addComponent<revivePlayer>().weaponAIScript = &combat;
     sweepCamera(*root);
     return root;

@@ -2,6 +2,8 @@
 
 #include "combat/weapons/weaponAI.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scenes/WindowsWidgets.h"
 #include "scenes/ride/LevelWindows.h"
 
@@ -40,8 +42,47 @@ engine::Object& addCombatHud(engine::Object& hud, weaponAI& combat) {
     engine::Image& cars = image(canvas, "carHitFrame", "CarsFrame", {0.f, 240.f}, {220.f, 50.f});
     combat.carHitText = &text(cars.object(), "carHitText", "0", {0.f, 0.f}, 26);
     cars.object().setActive(false);  // the mission levels show it
+    // The guns and the boost sit where the pause window covers them: no tap reaches them under it.
+    engine::Object& fire = attackButton(canvas, "Button_Fire", "Fire", {470.f, 10.f}, combat, &weaponAI::WeaponFire);
+    combat.bulletBtnBG = fire.getComponent<engine::Image>();
+    attackButton(canvas, "Button_Boost", "Boost", {380.f, 120.f}, combat, &weaponAI::BoostClick);
     combat.canvas = &canvas;
+
+    engine::Image& gaugeBack = image(hud, "boostBG", "BoostFrame", {380.f, 180.f}, {140.f, 20.f});
+    engine::Image& gaugeFill = image(gaugeBack.object(), "boostFG", "BoostFill", {0.f, 0.f}, {132.f, 14.f});
+    gaugeFill.setType(engine::ImageType::Filled);
+    gaugeFill.setFillMethod(engine::FillMethod::Horizontal);
+    gaugeBack.object().setActive(false);  // shown with the combat HUD
+    combat.boostBG = &gaugeBack.object();
+    combat.boostFG = &gaugeFill;
     return canvas;
+}
+
+void addBundlePanels(engine::Object& root, weaponAI& combat) {
+    struct Bundle {
+        const char* panel;
+        const char* message;
+        const char* close;
+        engine::Ref<engine::Object> weaponAI::*slot;
+    };
+    constexpr Bundle kBundles[] = {
+        {"boostPanel", "No boosts left", "Button_CloseBoost", &weaponAI::boostPanel},
+        {"ammoPanel", "No ammunition left", "Button_CloseAmmo", &weaponAI::ammoPanel},
+        {"shieldPanel", "No shields left", "Button_CloseShield", &weaponAI::shieldPanel},
+        {"missilePanel", "No missiles left", "Button_CloseMissile", &weaponAI::missilePanel},
+    };
+    for (const Bundle& b : kBundles) {
+        engine::Object& o = panel(root, b.panel, false);
+        o.addComponent<engine::Image>().setSprite("BundleBackdrop");  // nothing under it takes a tap
+        text(o, "message", b.message, {0.f, 80.f}, 32);
+        engine::Object& close = button(o, b.close, "Close", {0.f, -80.f});
+        close.getComponent<engine::Button>()->onClick.addListener(combat, [&combat] { combat.closeBundle(); });
+        combat.*b.slot = &o;
+    }
+    engine::Image& cash = image(root, "cashBg", "CashFrame", {0.f, 300.f}, {260.f, 60.f});
+    combat.totalCoinsText = &text(cash.object(), "totalCoinsText", "0", {20.f, 0.f}, 28);
+    cash.object().setActive(false);
+    combat.cashBg = &cash.object();
 }
 
 }  // namespace scenes

@@ -214,7 +214,7 @@ void addRideHudButtons(engine::Object& hud, endlessmodeGraphics& level) {
     image(hud, "Image_Coin", "Coin", {-600.f, 260.f}, {50.f, 50.f});
     level.gamePlayCoins = &text(hud, "gamePlayCoins", "0", {-470.f, 260.f}, 30);
     // The shield's charges; pressing it is the combat controller's.
-    engine::Object& shield = button(hud, "shieldBtn", "Shield", {560.f, 120.f}, {120.f, 70.f});
+    engine::Object& shield = button(hud, "Button_Shield", "Shield", {520.f, 120.f}, {120.f, 70.f});
     level.noOfshield = &text(shield, "noOfshield", "0", {45.f, -30.f}, 22);
     level.shieldBtn = &shield;
     onClick(button(hud, "Button_Pause", "Pause", {600.f, 320.f}, {100.f, 70.f}), level, [&level] { level.Paused(); });

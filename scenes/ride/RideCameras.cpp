@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/media/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
 #include "ride/camera/PhycamViews.h"
 #include "ride/camera/camFollow.h"
 #include "ride/camera/cameraShake.h"
@@ -27,6 +28,8 @@ std::unique_ptr<engine::Object> makeMainCamera() {
     chase.distance = 1.1f;
     chase.Angle = 20.3678f;
     root->addComponent<PhycamViews>();
+    // The boost's blur: on while a boost runs.
+    lens.addComponent<engine::CameraEffect>().setEnabled(false);
     auto& shake = root->addComponent<cameraShake>();
     shake.camTransform = &lens;
     shake.setEnabled(false);

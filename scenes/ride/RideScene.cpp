@@ -14,6 +14,8 @@
 #include "ride/camera/cameraShake.h"
 #include "ride/camera/startAnimation.h"
 #include "ride/level/desertTrack.h"
+#include "ride/track/boostercollision.h"
+#include "engine/render/CameraEffect.h"
 #include "ride/level/endlessmodeGraphics.h"
 #include "ride/level/playerHealthBar.h"
 #include "ride/level/revivePlayer.h"
@@ -22,6 +24,7 @@
 #include "scenes/ride/EnemyWiring.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
+#include "scenes/ride/RidePickups.h"
 #include "scenes/ride/RideTrack.h"
 #include "scenes/ride/Rivals.h"
 #include "scenes/ride/RiderModels.h"
@@ -83,6 +86,8 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, eng
     combat.mainCamera = &views;
     combat.cameraShakeScript = camera.getComponent<cameraShake>();
     addCombatHud(child(hud, "gamePlayPanel"), combat);
+    addBundlePanels(hud, combat);
+    level.shieldBtn->getComponent<engine::Button>()->onClick.addListener(combat, [&combat] { combat.shieldBtnClicked(); });
 
     auto& revive = *bike.getComponent<revivePlayer>();
     revive.gameOverMode = &level;
@@ -113,6 +118,19 @@ void wireRivals(engine::Object& bike, engine::Object& camera, engine::Object& le
     revive.rightBike = &right;
 }
 
+// The pickups know the camera, its boost blur and the bike; the boost button runs the boost pickup's boost.
+void wirePickups(engine::Object& track, engine::Object& missile, engine::Object& bike, engine::Object& camera) {
+    auto& views = *camera.getComponent<PhycamViews>();
+    auto* blur = child(camera, "Lens").getComponent<engine::CameraEffect>();
+    std::vector<boostercollision*> pickups{missile.getComponent<boostercollision>()};
+    for (const auto& o : child(track, "pickups").children()) pickups.push_back(o->getComponent<boostercollision>());
+    for (boostercollision* p : pickups) {
+        p->mainCamera = &views;
+        p->motionBlurScript = blur;
+    }
+    bike.getComponent<weaponAI>()->booster = child(track, "boost pickup").getComponent<boostercollision>();
+}
+
 }  // namespace
 
 void registerRideTemplates() { registerRiderModels(); }
@@ -138,11 +156,16 @@ void buildRide(const std::vector<std::string>& riderModels) {
     }
     engine::Object& graphics = engine::spawn(std::move(hud));
     if (loading) loading->transform().setParent(&graphics.transform(), false);
-    engine::Object& mainCamera = engine::spawn(std::move(camera));
-    engine::spawn(std::move(finish));
+    engine::Object& lens = engine::spawn(std::move(camera));
+    engine::Object& line = engine::spawn(std::move(finish));
+    auto missile = makeMissilePickup();
+    wirePickups(*track, *missile, *bike, lens);
+    for (auto& group : makeCoinGroups(line)) engine::spawn(std::move(group));
+    engine::spawn(makeMagnet(*bike));
+    engine::spawn(std::move(missile));
     engine::Object& builder = engine::spawn(std::move(track));
-    spawnFallingRockets(mainCamera, builder);
-    wireRoadSurface(mainCamera);
+    spawnFallingRockets(lens, builder);
+    wireRoadSurface(lens);
     engine::Object& ramps = engine::spawn(makeRamps());
     engine::spawn(makeRampBuilder(ramps));
     engine::spawn(makeJunctions());

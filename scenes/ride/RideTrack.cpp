@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "ride/track/chowkTrafficManagement.h"
+#include "ride/track/boostercollision.h"
 #include "ride/track/hurdleManagement.h"
 #include "ride/track/rampManagment.h"
 #include "scenes/ride/BikeRig.h"
@@ -64,10 +65,12 @@ constexpr float kPickupHeight = 0.5f;
 std::unique_ptr<engine::Object> pickup(const char* name, float x) {
     auto o = engine::Object::create(name);
     o->transform().setLocalPosition({x, kPickupHeight, kRideStartZ - 100.f});
+    o->setTag("Pickup");
     auto& trigger = o->addComponent<engine::BoxCollider>();
-    trigger.setSize({0.5f, 0.5f, 0.5f});
+    trigger.setSize({1.f, 1.f, 1.f});
     trigger.setTrigger(true);
     look(*o, "pickup");
+    o->addComponent<boostercollision>().audioSound = {"pickupCollect", 0.5f};
     return o;
 }
 }  // namespace

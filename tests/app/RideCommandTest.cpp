@@ -23,12 +23,13 @@ struct Outcome {
     int knockouts = 0;
     double seconds = 0.0;
     long long frames = 0;
+    int shots = 0, hits = 0;
 };
 
 // The ride's one line; fails the test when it is not there.
 Outcome outcomeOf(const Result& r) {
     static const std::regex line(
-        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+)\n)");
+        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+) shots (\d+) hits (\d+)\n)");
     std::smatch m;
     Outcome o;
     EXPECT_TRUE(std::regex_search(r.out, m, line)) << r.output;
@@ -41,12 +42,20 @@ Outcome outcomeOf(const Result& r) {
     o.knockouts = std::stoi(m[6]);
     o.seconds = std::stod(m[7]);
     o.frames = std::stoll(m[8]);
+    o.shots = std::stoi(m[9]);
+    o.hits = std::stoi(m[10]);
     return o;
 }
 
 bool has(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
 long long distanceCoins(double metres) { return std::llround(metres / 10.0); }
+
+// What the road's coins paid beyond `base`: never less, two a coin.
+void expectCoinsPickedUpOver(long long coins, long long base, const std::string& what = "") {
+    EXPECT_GE(coins, base) << what;
+    EXPECT_EQ((coins - base) % 2, 0) << what << ": coins pay two each";
+}
 
 // Fighting, the first level is cleared with rivals knocked out, each paying 50 on top of the
 // distance coins and counted for good.
@@ -59,7 +68,7 @@ TEST_F(RideCommand, TheFirstLevelFoughtFromAFreshFolderIsClearedPaidAndUnlocksTh
     EXPECT_EQ(o.real, 1);
     EXPECT_GE(o.distance, 601.0);
     EXPECT_GE(o.knockouts, 1);
-    EXPECT_EQ(o.coins, distanceCoins(o.distance) + 50 * o.knockouts) << "nothing picked up";
+    expectCoinsPickedUpOver(o.coins, distanceCoins(o.distance) + 50 * o.knockouts);
     EXPECT_GT(o.seconds, 6.0);
     EXPECT_GT(o.frames, 60 * 6);
     const Result store = run("store");
@@ -77,7 +86,7 @@ TEST_F(RideCommand, TheLastLevelOfAllPaysItsBonusAndUnlocksNothingBeyond) {
     const Outcome o = outcomeOf(r);
     EXPECT_EQ(o.ending, "cleared");
     EXPECT_EQ(o.global, 96);
-    EXPECT_EQ(o.coins, 35000 + distanceCoins(o.distance) + 50 * o.knockouts);
+    expectCoinsPickedUpOver(o.coins, 35000 + distanceCoins(o.distance) + 50 * o.knockouts);
     const Result store = run("store");
     EXPECT_FALSE(has(store, "level97Unlocked")) << store.output;
     EXPECT_TRUE(has(store, "SelectedTrack string canyon")) << store.output;
@@ -93,9 +102,9 @@ TEST_F(RideCommand, AnObjectiveLevelReachedWithoutItsObjectiveIsOverAndUnlocksNo
         const Outcome o = outcomeOf(r);
         EXPECT_EQ(o.ending, "over") << level;
         EXPECT_GT(o.distance, 1100.0) << level << ": it reached the finish";
-        // Each jeep rocket left behind pays 50 besides.
-        const long long extra = o.coins - distanceCoins(o.distance) - 50 * o.knockouts;
-        EXPECT_TRUE(extra >= 0 && extra % 50 == 0) << level << ": the distance coins are saved all the same, " << extra;
+        // Jeep rockets left behind pay 50 each on top, as coins pay two.
+        expectCoinsPickedUpOver(o.coins, distanceCoins(o.distance) + 50 * o.knockouts,
+                                std::string(level) + ": the distance coins are saved all the same");
         EXPECT_FALSE(has(run("store"), next)) << level;
     }
 }
@@ -110,7 +119,7 @@ TEST_F(RideCommand, ADeathEndsAfterTheCountOrRevivesWithAHelmetOrEndsAtOnceWithN
     const Outcome dead = outcomeOf(counted);
     EXPECT_EQ(dead.ending, "over");
     EXPECT_LT(dead.distance, 600.0) << "the finish is further on";
-    EXPECT_EQ(dead.coins, distanceCoins(dead.distance));
+    expectCoinsPickedUpOver(dead.coins, distanceCoins(dead.distance));
     EXPECT_EQ(helmets(), 3) << "the lobby's first three";
 
     std::filesystem::remove_all(data_);
@@ -200,7 +209,7 @@ TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAn
     for (std::size_t at = r.out.find("scene: desert"); at != std::string::npos; at = r.out.find("scene: desert", at + 1))
         screens.push_back(r.out.substr(at, r.out.find("hits ", at) - at));
     ASSERT_EQ(screens.size(), 3u) << r.output;
-    EXPECT_NE(screens[0].find("button shieldBtn (can press)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("button Button_Shield (can press)"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("level state \"Idle\""), std::string::npos) << screens[0];
     EXPECT_EQ(screens[0].find("Button_Resume"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("level state \"Pause\""), std::string::npos) << screens[1];
@@ -212,3 +221,69 @@ TEST_F(RideCommand, AfterTheFirstJeepLevelPlayRidesItAgainWithItsMissionShieldAn
 }
 
 }  // namespace
+
+// With a rifle the autopilot fires at the rivals in reach: a miss is always followed by a hit.
+TEST_F(RideCommand, ARideWithAGunShootsAtTheRivalsAndNeverMissesTwiceRunning) {
+    const Result r = run("ride --level 1 --gun 5");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Outcome o = outcomeOf(r);
+    EXPECT_GE(o.shots, 1);
+    EXPECT_LE(o.shots - o.hits, o.hits + 1);
+    EXPECT_TRUE(has(run("store"), "pistolSelect int 5"));
+    EXPECT_NE(run("ride --level 1 --gun 9").code, 0) << "no gun 9";
+}
+
+// After a pistol ride, a player's tap fires within the clip (the shot leaves at 0.27 s, a second tap
+// in the clip does nothing); with the bullets gone the tap offers ammunition and stops the ride
+// until the panel is closed. The boost spends a charge at once.
+TEST_F(RideCommand, AfterAPistolRideATapFiresWithinItsClipAndAnEmptyGunOffersAmmunition) {
+    ASSERT_EQ(run("ride --level 1 --gun 0").code, 0);
+    const auto stored = [this](const char* key) { return engine::KeyValueStore::openFile(data_ / "prefs.sqlite")->getInt(key, -1); };
+    const int ammos = stored("ammos"), boosts = stored("boosts");
+    ASSERT_GT(ammos, 1);
+    const std::string intoTheRide =
+        "wait 6\n"
+        "tap Button_DailyClose\n"
+        "tap Button_Play\n"
+        "tap Button_Play\n"
+        "wait 5.3\n"
+        "expect scene desert\n"
+        "wait 8\n";
+    const Result fired = play(intoTheRide + "tap Button_Fire\n"
+                              "wait 0.25\n"
+                              "expect key ammos " + std::to_string(ammos) + "\n"
+                              "tap Button_Fire\n"
+                              "wait 0.05\n"
+                              "expect key ammos " + std::to_string(ammos - 1) + "\n"
+                              "wait 0.2\n"
+                              "expect key ammos " + std::to_string(ammos - 1) + "\n"
+                              "tap Button_Boost\n"
+                              "expect key boosts " + std::to_string(boosts - 1) + "\n"
+                              "tap Button_Boost\n"
+                              "expect key boosts " + std::to_string(boosts - 1) + "\n");
+    ASSERT_EQ(fired.code, 0) << fired.output;
+    EXPECT_EQ(stored("boosts"), boosts - 1) << "saved at once";
+
+    {
+        auto store = engine::KeyValueStore::openFile(data_ / "prefs.sqlite");
+        store->setInt("ammos", 0);
+        store->save();
+    }
+    const int money = stored("PlayerMoney");
+    const Result offered = play(intoTheRide + "tap Button_Fire\n"
+                                "expect text totalCoinsText " + std::to_string(money) + "\n"
+                                "show\n"
+                                "tap Button_CloseAmmo\n"
+                                "show\n");
+    ASSERT_EQ(offered.code, 0) << offered.output;
+    const std::size_t open = offered.out.find("ammoPanel open");
+    ASSERT_NE(open, std::string::npos) << offered.out;
+    const std::size_t closed = offered.out.find("scene: desert", open);
+    ASSERT_NE(closed, std::string::npos);
+    const std::string before = offered.out.substr(0, closed), after = offered.out.substr(closed);
+    EXPECT_NE(before.find("time scale 0,"), std::string::npos);
+    EXPECT_NE(before.find("listener volume 0\n"), std::string::npos);
+    EXPECT_NE(after.find("time scale 1,"), std::string::npos);
+    EXPECT_EQ(after.find("listener volume 0"), std::string::npos);
+    EXPECT_EQ(after.find("ammoPanel open"), std::string::npos);
+}

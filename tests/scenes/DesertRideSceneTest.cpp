@@ -1,7 +1,13 @@
 // What the ride scene must hold for the ride's components to find what they expect.
 #include <gtest/gtest.h>
 
+#include "combat/weapons/WeaponLauncher.h"
+#include "combat/weapons/weaponAI.h"
 #include "engine/core/Resources.h"
+#include "engine/media/ParticleSystem.h"
+#include "ride/track/boostercollision.h"
+#include "ride/track/coinManager.h"
+#include "ride/track/coinsParentScript.h"
 #include "engine/media/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -130,6 +136,48 @@ TEST(DesertRideScene, CamerasInterfaceAndObstacles) {
     ASSERT_NE(finish, nullptr);
     EXPECT_NE(finish->tag().find("Finish"), std::string::npos);
     EXPECT_TRUE(finish->getComponent<engine::Collider>()->isTrigger());
+}
+
+// The guns' launchers, every gun's flash, the combat HUD's consumable buttons and panels, the
+// pickups with the boost the boost button runs, and the coins in their slots.
+TEST(DesertRideScene, LaunchersPickupsAndCoins) {
+    ridekit::Ride ride;
+    ride.sim().frames(1);
+    weaponAI& combat = *weaponAI::Instance;
+    ASSERT_TRUE(combat.pistolControl && combat.shotgunControl && combat.riffleControl);
+    EXPECT_EQ(combat.pistolControl->NumBullet, 1);
+    for (const WeaponLauncher* launcher : {combat.pistolControl.get(), combat.shotgunControl.get(), combat.riffleControl.get()})
+        EXPECT_GE(launcher->SoundGun.size(), 6u) << launcher->object().name();
+    const engine::Object& guns = *ride.bike().player->findChild(
+        "Root_Bone/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Weapons/Weapons_L_02");
+    for (const auto& gun : guns.children())
+        EXPECT_NE(gun->getComponentInChildren<engine::ParticleSystem>(true), nullptr) << gun->name();
+    for (const char* name : {"Button_Fire", "Button_Boost", "Button_Shield", "boostFG"})
+        EXPECT_NE(ride.sim().find("graphics")->findDeep(name), nullptr) << name;
+    EXPECT_TRUE(combat.boostPanel && combat.ammoPanel && combat.shieldPanel && combat.missilePanel && combat.cashBg &&
+                combat.totalCoinsText && combat.bulletBtnBG);
+    ASSERT_TRUE(combat.booster);
+    EXPECT_EQ(combat.booster->object().name(), "boost pickup");
+    EXPECT_TRUE(combat.booster->motionBlurScript && combat.booster->mainCamera);
+    for (const char* name : {"boost pickup", "ammo pickup", "shield pickup", "Clock pickup", "life pickup", "magnet"}) {
+        const engine::Object* pickup = ride.sim().find(name);
+        ASSERT_NE(pickup, nullptr) << name;
+        EXPECT_TRUE(pickup->getComponent<engine::Collider>()->isTrigger()) << name;
+    }
+    EXPECT_EQ(ride.bikeObject().tag(), "Player") << "its frame touches the pickups";
+    EXPECT_NE(engine::findWithTag("CoinLocation"), nullptr);
+    for (const char* name : {"coinGroup1", "coinGroup2"}) {
+        const engine::Object& group = *ride.sim().find(name);
+        ASSERT_NE(group.getComponent<coinsParentScript>(), nullptr);
+        EXPECT_EQ(group.children().size(), 10u);
+        for (const auto& slot : group.children()) {
+            ASSERT_EQ(slot->children().size(), 2u);
+            const auto* coin = slot->children()[1]->getComponent<coinManager>();
+            ASSERT_NE(coin, nullptr);
+            EXPECT_EQ(coin->collectEffect.get(), slot->children()[0].get());
+            EXPECT_EQ(coin->parentScript.get(), group.getComponent<coinsParentScript>());
+        }
+    }
 }
 
 }  // namespace
