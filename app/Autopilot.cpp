@@ -125,6 +125,16 @@ bool Autopilot::shoot(engine::App& app, const heavyBikeTurns& bike) const {
                                                           : combat->riffleAttackOnce;
     if (!ready) return false;
     const float reach = combat->getCurrWeaponRange();
+    // The enemy levels' own targets first, as the gun would choose them; the mission cars' levels
+    // keep a shot for every car still to wreck.
+    const int level = combat->levelID;
+    if (level == 6 || level == 7 || level == 8 || level == 13 || level == 14) {
+        const auto target = weaponAI::Instance->getAttackTarget("", reach);
+        if (target && target->targetType != "bike") return app.tap("Button_Fire").taken;
+        // Shots beyond those the cars still need may go to the rivals.
+        const int shots = combat->infinitBullet ? weaponAI::noOfCarsHit + 1 : app.store().getInt(missiles ? "missile" : "ammos", 0);
+        if ((level == 13 || level == 14) && shots <= weaponAI::noOfCarsHit) return false;
+    }
     const glm::vec3 at = bike.transform().position();
     for (const auto& rival : {combat->leftBike, combat->rightBike}) {
         if (!rival || !live(*rival)) continue;

@@ -34,9 +34,11 @@ void AutopilotThreats::update(const glm::vec3& bike, float speed) {
     threats_.clear();
     besideX_.clear();
     if (const weaponAI* combat = weaponAI::Instance.get())
-        for (const auto& rival : {combat->leftBike, combat->rightBike})
-            if (rival && rival->activeInHierarchy() && std::abs(rival->transform().position().z - bike.z) < kAlongside)
-                besideX_.push_back(rival->transform().position().x);
+        for (const auto& rival : {combat->leftBike, combat->rightBike}) {
+            if (!rival || !rival->activeInHierarchy()) continue;
+            const glm::vec3 there = rival->transform().position();
+            if (std::abs(there.z - bike.z) < kAlongside) besideX_.push_back(there.x);
+        }
     const float v = std::max(speed, 1.f);
     for (engine::Object* o : engine::findAllWithTag("rocket")) {
         const glm::vec3 at = o->transform().position();
