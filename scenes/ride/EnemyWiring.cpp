@@ -25,6 +25,25 @@ template <class T>
 T* inside(engine::Object& root) {
     return root.getComponentInChildren<T>(true);
 }
+
+// Hands the wet-road switch the copies of the road that the track builder lays as the scene comes
+// up, with their dry look and a wet one.
+class RoadSurfaceLinks : public engine::Component {
+    void onStart() override {
+        auto* surface = getComponent<RoadSurfaceController>();
+        const engine::Object* road = engine::find("track");
+        if (!surface || !road) return;
+        for (auto* renderer : road->getComponentsInChildren<engine::Renderer>(true)) {
+            if (renderer->object().name() != "roadSurface") continue;
+            if (!surface->sunnyMat) {
+                surface->sunnyMat = renderer->sharedMaterial();
+                const std::string dry = surface->sunnyMat ? surface->sunnyMat->name : "road";
+                surface->rainyMat = std::make_shared<engine::Material>(dry + "Wet");
+            }
+            surface->roadRenders.emplace_back(renderer);
+        }
+    }
+};
 }  // namespace
 
 void wireEnemies(engine::Object& bike, engine::Object& camera, engine::Object& finish, engine::Object& trackBuilder) {
@@ -50,7 +69,7 @@ void wireEnemies(engine::Object& bike, engine::Object& camera, engine::Object& f
         placer->car = &bike;
     }
     bike.addComponent<findTarget>();
-    camera.createChild("WeatherEffects").addComponent<WeatherSwitch>();
+    (void)camera;
 }
 
 void spawnFallingRockets(engine::Object& camera, engine::Object& trackBuilder) {
@@ -63,19 +82,14 @@ void spawnFallingRockets(engine::Object& camera, engine::Object& trackBuilder) {
 }
 
 void wireRoadSurface(engine::Object& camera) {
-    engine::Object* weather = camera.findDeep("WeatherEffects");
-    engine::Object* road = engine::find("track");
-    if (!weather || !road) return;
-    auto& surface = weather->addComponent<RoadSurfaceController>();
-    // The dry look is the laid road's own; the wet one darkens it.
-    for (auto* renderer : road->getComponentsInChildren<engine::Renderer>(true)) {
-        if (renderer->object().name() != "roadSurface") continue;
-        if (!surface.sunnyMat) {
-            surface.sunnyMat = renderer->sharedMaterial();
-            surface.rainyMat = std::make_shared<engine::Material>((surface.sunnyMat ? surface.sunnyMat->name : std::string("road")) + "Wet");
-        }
-        surface.roadRenders.emplace_back(renderer);
-    }
+    // The weather follows the main camera but lives beside it: the camera waits inactive through
+    // the intro, and the level start sets the weather before that.
+    auto effects = engine::Object::create("WeatherEffects");
+    effects->transform().setPosition(camera.transform().position());
+    effects->addComponent<WeatherSwitch>();
+    effects->addComponent<RoadSurfaceController>();
+    effects->addComponent<RoadSurfaceLinks>();
+    engine::spawn(std::move(effects));
 }
 
 }  // namespace scenes
