@@ -241,7 +241,7 @@ void Autopilot::step(engine::App& app) {
     if (!collected_) collectHazards();
     const glm::vec3 at = bike->transform().position();
     const auto* own = bike->getComponent<engine::Rigidbody>();
-    threats_.update(at, own ? own->velocity().z : heavyBikeTurns::speed_now);
+    threats_.update(at, own ? own->velocity().z : heavyBikeTurns::speed_now, !options_.combat);
     target_ = chooseLane(at.x, at.z);
     // Out of the way of what is about to meet the bike, even off the lanes.
     if (const auto out = threats_.escape(at.x, kBikeHalfWidth + kSideMargin, tiltControl::kLeftEdge, tiltControl::kRightEdge))

@@ -7,6 +7,7 @@
 #include "combat/projectiles/heliMissileScript.h"
 #include "combat/projectiles/missileRocket.h"
 #include "combat/weapons/weaponAI.h"
+#include "ride/traffic/newLevelCarMove.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 
@@ -21,6 +22,11 @@ constexpr float kSureMiss = 0.4f;
 // A rival this close along the road is in the way of a swerve toward its side.
 constexpr float kAlongside = 2.5f;
 constexpr float kRivalHalfWidth = 0.3f;
+// How near a rival rides for its kick to land, along and across the road.
+constexpr float kKickAlong = 4.f, kKickAcross = 0.9f;
+constexpr float kShunAhead = 39.f;
+// A traffic car's half size across and along the road.
+constexpr float kCarHalfWidth = 0.4f, kCarHalfLength = 0.9f;
 
 float halfWidthOf(const engine::Object& o) {
     const auto* collider = o.getComponent<engine::Collider>();
@@ -30,7 +36,7 @@ float halfWidthOf(const engine::Object& o) {
 }
 }  // namespace
 
-void AutopilotThreats::update(const glm::vec3& bike, float speed) {
+void AutopilotThreats::update(const glm::vec3& bike, float speed, bool shunRivals) {
     threats_.clear();
     besideX_.clear();
     if (const weaponAI* combat = weaponAI::Instance.get())
@@ -38,7 +44,20 @@ void AutopilotThreats::update(const glm::vec3& bike, float speed) {
             if (!rival || !rival->activeInHierarchy()) continue;
             const glm::vec3 there = rival->transform().position();
             if (std::abs(there.z - bike.z) < kAlongside) besideX_.push_back(there.x);
+            if (shunRivals && std::abs(there.z - bike.z) < kKickAlong)
+                // Only as good a reason to leave a lane as a far obstacle: a near one weighs more.
+                threats_.push_back({there.x - kKickAcross, there.x + kKickAcross, kShunAhead});
         }
+    // A car changing lanes takes up both, the one it leaves and the one it heads for.
+    for (const newLevelCarMove* car : engine::findObjectsOfType<newLevelCarMove>()) {
+        if (!car->movingLeft && !car->movingRight) continue;
+        const engine::Object* group = car->object().parent();
+        if (!group) continue;
+        const glm::vec3 there = group->transform().position();
+        if (there.z < bike.z - 2.f) continue;
+        threats_.push_back({std::min(there.x, car->target) - kCarHalfWidth, std::max(there.x, car->target) + kCarHalfWidth,
+                            std::max(there.z - bike.z - kCarHalfLength, 0.f)});
+    }
     const float v = std::max(speed, 1.f);
     for (engine::Object* o : engine::findAllWithTag("rocket")) {
         const glm::vec3 at = o->transform().position();

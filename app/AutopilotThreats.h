@@ -11,8 +11,9 @@ namespace app {
 // standing over the road. Each is kept as where it crosses the bike's path.
 class AutopilotThreats {
 public:
-    // Finds the live ones and works out where each meets the bike riding at `speed` (m/s).
-    void update(const glm::vec3& bike, float speed);
+    // Finds the live ones and works out where each meets the bike riding at `speed` (m/s). Not
+    // fighting, a rival riding alongside counts as one too: the bike keeps out of its kicks' reach.
+    void update(const glm::vec3& bike, float speed, bool shunRivals);
     // Metres ahead to the first threat whose path meets [left, right] across the road, or
     // `lookAhead` when none does.
     float clearAhead(float left, float right, float lookAhead) const;
