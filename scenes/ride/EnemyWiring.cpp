@@ -9,6 +9,7 @@
 #include "combat/projectiles/MissileFire.h"
 #include "combat/projectiles/missileRocket.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "ride/camera/cameraShake.h"
@@ -21,6 +22,8 @@
 
 namespace scenes {
 namespace {
+constexpr float kGroundWidth = 4.f, kGroundLength = 3600.f;
+
 template <class T>
 T* inside(engine::Object& root) {
     return root.getComponentInChildren<T>(true);
@@ -90,6 +93,11 @@ void wireRoadSurface(engine::Object& camera) {
     effects->addComponent<RoadSurfaceController>();
     effects->addComponent<RoadSurfaceLinks>();
     engine::spawn(std::move(effects));
+    // The road's own surface as a collider, just under the wheels: what a falling wreck lands on.
+    auto ground = engine::Object::create("Ground");
+    ground->transform().setPosition({2.85f, -0.25f, 0.f});
+    ground->addComponent<engine::BoxCollider>().setSize({kGroundWidth, 0.5f, kGroundLength});
+    engine::spawn(std::move(ground));
 }
 
 }  // namespace scenes
