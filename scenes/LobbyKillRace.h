@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 
 namespace engine {
 class Object;
@@ -7,8 +6,9 @@ class Object;
 
 namespace scenes {
 
-// The lobby's kill-race controller "TimeChallengeController" until the race itself is built: no
-// race is ever recorded and it invites to none, so the lobby's pop-ups go on to the daily calendar.
-std::unique_ptr<engine::Object> lobbyKillRace();
+// The lobby's kill race on the lobby canvas: "TimeChallengeController" with its invitation
+// "TimeChallengeInvitation" (the player's avatar and four opponents', `startRaceBtn`,
+// `closeInvitationBtn`) and its result window, and the prize badge below the reel's button.
+void addLobbyKillRace(engine::Object& lobbyCanvas);
 
 }  // namespace scenes

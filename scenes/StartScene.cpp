@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/AdSources.h"
 #include "scenes/BikeCatalogue.h"
+#include "scenes/CoinShop.h"
 #include "scenes/FrameworkObjects.h"
 #include "scenes/GarageShowcase.h"
 #include "scenes/LobbyCamera.h"
@@ -39,8 +40,10 @@ void registerStartScene() {
         engine::spawn(lobbyCamera());
         // The showcase root the lobby shows and hides.
         engine::Object& garage = engine::spawn(garageRoot());
-        addLobbyPromotion(engine::spawn(lobbyCanvas(garage)));
-        engine::spawn(lobbyKillRace());
+        engine::Object& lobby = engine::spawn(lobbyCanvas(garage));
+        addLobbyPromotion(lobby);
+        addLobbyKillRace(lobby);
+        engine::spawn(coinShop());
     });
 }
 

@@ -17,6 +17,7 @@
 #include "ride/level/RideKeys.h"
 #include "ride/level/endlessmodeGraphics.h"
 #include "ride/track/boostercollision.h"
+#include "services/offers/BundleMenuScript.h"
 
 namespace {
 engine::KeyValueStore& store() { return engine::App::current().store(); }
@@ -57,7 +58,7 @@ void weaponAI::openBundle(const engine::Ref<engine::Object>& panel, bool& flag) 
     show(panel, true);
     flag = true;
     CashBgStatus(true);
-    // The panel's free items come with the bundle panel controller.
+    if (BundleMenuScript* bundles = BundleMenuScript::Instance.get()) bundles->StartCheckItemAvail();
     engine::Time::setTimeScale(0.f);
     if (!ridekeys::soundOff()) engine::AudioListener::volume = 0.f;
 }
@@ -69,6 +70,7 @@ void weaponAI::closeBundle() {
     boostBundleOpened = ammoBundleOpened = shieldBundleOpened = missileBundleOpened = false;
     for (const auto* panel : {&boostPanel, &ammoPanel, &shieldPanel, &missilePanel}) show(*panel, false);
     CashBgStatus(false);
+    if (BundleMenuScript* bundles = BundleMenuScript::Instance.get()) bundles->StopCheckItemAvail();
     engine::Time::setTimeScale(1.f);
     if (!ridekeys::soundOff()) engine::AudioListener::volume = 1.f;
 }

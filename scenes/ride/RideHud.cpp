@@ -10,6 +10,7 @@
 #include "ride/level/playerHealthBar.h"
 #include "scenes/WindowsWidgets.h"
 #include "scenes/ride/LevelWindows.h"
+#include "scenes/ride/RideOffers.h"
 
 namespace scenes {
 namespace {
@@ -84,6 +85,7 @@ std::unique_ptr<engine::Object> makeRideHud() {
     button(bundle, "Button_CloseTimerBundle", "Close", {0.f, -60.f});
 
     addLevelWindows(*root, level);
+    addRideOffers(*root, level);
     return root;
 }
 

@@ -24,9 +24,11 @@
 #include "scenes/ride/EnemyWiring.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
+#include "scenes/ride/RideOffers.h"
 #include "scenes/ride/RidePickups.h"
 #include "scenes/ride/RideTrack.h"
 #include "scenes/ride/Rivals.h"
+#include "services/offers/TryWeaponController.h"
 #include "scenes/ride/RiderModels.h"
 
 namespace scenes {
@@ -87,7 +89,9 @@ void wire(engine::Object& bike, engine::Object& camera, engine::Object& hud, eng
     combat.cameraShakeScript = camera.getComponent<cameraShake>();
     addCombatHud(child(hud, "gamePlayPanel"), combat);
     addBundlePanels(hud, combat);
+    addBundleGoods(hud);
     level.shieldBtn->getComponent<engine::Button>()->onClick.addListener(combat, [&combat] { combat.shieldBtnClicked(); });
+    part<TryWeaponController>(hud, "TryWeaponController").weaponAIScript = &combat;
 
     auto& revive = *bike.getComponent<revivePlayer>();
     revive.gameOverMode = &level;

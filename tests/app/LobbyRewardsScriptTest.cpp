@@ -32,7 +32,8 @@ TEST_F(LobbyRewardsScript, TheFirstVisitOpensTheCalendarDayOnePaysAndTheNextVisi
         "expect key Tickets 4\n"
         "expect key PlayerMoney 3000\n");
     ASSERT_EQ(first.code, 0) << first.output;
-    const Result second = play("wait 6\nshow\n");
+    // No calendar that day: the kill race invites instead.
+    const Result second = play("wait 6\ntap closeInvitationBtn\nshow\n");
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_FALSE(has(second, "day1RewardText")) << second.output;
     EXPECT_TRUE(has(second, "button Button_PrizeReel (can press)")) << second.output;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "ride/killrace/TimeChallengeController.h"
 #include "services/promotion/PromotionGameManager.h"
 #include "support/Sim.h"
 
@@ -86,6 +87,7 @@ TEST(LobbyLayout, EveryStateLeavesItsOwnButtonsToTheFinger) {
         sim.store().setInt("PlayerMoney", 1000);
         for (int n = 1; n <= 16; ++n) sim.store().setString("level" + std::to_string(n) + "Unlocked", n == 1 || n == 16 ? "true" : "false");
         if (!c.rewardDue) sim.store().setString("Day1Bonus", "true");
+        TimeChallengeController::refuseTimes = TimeChallengeController::maxRefuseTimes;
         sim.load("Start");
         sim.seconds(0.2f);
         for (const std::string& name : c.taps) {

@@ -161,7 +161,7 @@ TEST_F(StartUp, BootingToTheLobbyWritesNothingButTheLobbysFirstRunValues) {
     for (const engine::StoreEntry& entry : sim.store().entries()) keys.push_back(entry.key);
     // The lobby's counters, equipment, bike ownership, selected track, avatar and daily calendar;
     // nothing of the start-up's own.
-    EXPECT_EQ(keys, (std::vector<std::string>{"Day1Bonus", "Day2Bonus", "Day3Bonus", "Day4Bonus", "SelectedTrack",
+    EXPECT_EQ(keys, (std::vector<std::string>{"Day1Bonus", "Day2Bonus", "Day3Bonus", "Day4Bonus", "HaveFinishedTimeRace", "SelectedTrack",
                                               "SelfHeadIndex", "Tickets", "ammos", "batSelect", "bikeColor", "boosts",
                                               "day2Time", "day3Time", "day4Time", "helmets", "lastPlayed", "missile",
                                               "pistolSelect", "shields", "shirtColor", "timers", "weapon"}));

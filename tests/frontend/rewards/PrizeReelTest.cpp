@@ -28,7 +28,7 @@ struct Reel {
     resetDailySpin* reel = nullptr;
 
     explicit Reel(int tickets) {
-        sim.store().setString("Day1Bonus", "true");
+        sim.noDailyRewardDue();
         sim.store().setInt("Tickets", tickets);
         sim.open();
         sim.seconds(0.2f);

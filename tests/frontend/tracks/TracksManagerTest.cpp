@@ -143,7 +143,10 @@ TEST(TrackList, ALockedTrackIsOfferedForItsPriceAndSelectedOnceSold) {
         sim.store().setInt("PlayerMoney", 9000);
         sim.open();
         ShopStandIn* shop = nullptr;
-        if (c.shop) {
+        if (!c.shop) {
+            engine::destroy(*sim.find("CoinShopEntrypoint"));
+            sim.frames(1);
+        } else {
             shop = &sim::spawnWith<ShopStandIn>("CoinShopEntrypoint");
             shop->sells = c.sells;
         }

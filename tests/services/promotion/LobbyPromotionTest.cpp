@@ -23,6 +23,7 @@
 #include "services/promotion/AdHighlyRecommented.h"
 #include "services/promotion/AdsPromotionIcon.h"
 #include "services/promotion/MoreGameItem.h"
+#include "ride/killrace/TimeChallengeController.h"
 #include "services/promotion/MoreGamePlane.h"
 #include "services/promotion/MoreGamesControllerFull.h"
 
@@ -32,9 +33,13 @@ using namespace promotiontest;
 
 class Lobby : public PromotionTest {
 protected:
-    // Today's login reward already claimed: no calendar over the lobby's promotion.
+    // Today's login reward already claimed and the kill race turned down: no pop-up over the
+    // lobby's promotion.
     void SetUp() override {
-        bootToLobby(false, [this] { sim().store().setString("Day1Bonus", "true"); });
+        bootToLobby(false, [this] {
+            sim().store().setString("Day1Bonus", "true");
+            TimeChallengeController::refuseTimes = TimeChallengeController::maxRefuseTimes;
+        });
     }
     AdHighlyRecommented& popUp() { return *engine::findObjectOfType<AdHighlyRecommented>(); }
     std::string picture(const char* name) {
