@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
 #include "ride/bike/tiltControl.h"
@@ -39,6 +40,8 @@ constexpr float kBikeHalfWidth = 0.2f;
 constexpr float kSideMargin = 0.12f;
 // An obstacle just beside the bike still counts until it is this far behind.
 constexpr float kBehind = 1.5f;
+// An obstacle this far ahead is beside the bike for a swerve: the bike cannot pass across it.
+constexpr float kAlongside = 3.f;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -122,6 +125,16 @@ bool Autopilot::shoot(engine::App& app, const heavyBikeTurns& bike) const {
                                                           : combat->riffleAttackOnce;
     if (!ready) return false;
     const float reach = combat->getCurrWeaponRange();
+    // The enemy levels' own targets first, as the gun would choose them; the mission cars' levels
+    // keep a shot for every car still to wreck.
+    const int level = combat->levelID;
+    if (level == 6 || level == 7 || level == 8 || level == 13 || level == 14) {
+        const auto target = weaponAI::Instance->getAttackTarget("", reach);
+        if (target && target->targetType != "bike") return app.tap("Button_Fire").taken;
+        // Shots beyond those the cars still need may go to the rivals.
+        const int shots = combat->infinitBullet ? weaponAI::noOfCarsHit + 1 : app.store().getInt(missiles ? "missile" : "ammos", 0);
+        if ((level == 13 || level == 14) && shots <= weaponAI::noOfCarsHit) return false;
+    }
     const glm::vec3 at = bike.transform().position();
     for (const auto& rival : {combat->leftBike, combat->rightBike}) {
         if (!rival || !live(*rival)) continue;
@@ -145,8 +158,8 @@ void Autopilot::collectHazards() {
 }
 
 float Autopilot::clearAhead(float lane, float bikeZ) const {
-    float nearest = kLookAhead;
     const float left = lane - kBikeHalfWidth - kSideMargin, right = lane + kBikeHalfWidth + kSideMargin;
+    float nearest = threats_.clearAhead(left, right, kLookAhead);
     for (const Hazard& h : hazards_) {
         const engine::Object* o = h.object.get();
         if (!o || !live(*o)) continue;
@@ -170,12 +183,30 @@ float Autopilot::clearAhead(float lane, float bikeZ) const {
     return nearest;
 }
 
+bool Autopilot::wayClear(float bikeX, float bikeZ, float lane) const {
+    const float half = kBikeHalfWidth + kSideMargin;
+    if (!threats_.reachable(bikeX, lane, half)) return false;
+    const float from = std::min(bikeX, lane) - kBikeHalfWidth, to = std::max(bikeX, lane) + kBikeHalfWidth;
+    for (const Hazard& h : hazards_) {
+        const engine::Object* o = h.object.get();
+        if (!o || !live(*o) || h.reach > 0.f) continue;
+        const auto* collider = o->getComponent<engine::Collider>();
+        if (!collider || !collider->enabled()) continue;
+        const engine::Bounds b = collider->bounds();
+        if (b.max.x < b.min.x || b.max.z < bikeZ - kBehind || b.min.z > bikeZ + kAlongside) continue;
+        // Only what stands between the bike and the lane, not what it is beside already.
+        if (b.max.x >= from && b.min.x <= to && (b.min.x > bikeX || b.max.x < bikeX)) return false;
+    }
+    return true;
+}
+
 float Autopilot::chooseLane(float bikeX, float bikeZ) {
     // The lane held stays while it is clear, so the bike does not weave.
-    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead) return target_;
+    if (target_ != 0.f && clearAhead(target_, bikeZ) >= kLookAhead && wayClear(bikeX, bikeZ, target_)) return target_;
     float best = kLanes[0], bestClear = -1.f, bestGap = std::numeric_limits<float>::max();
     for (const float lane : kLanes) {
-        const float clear = clearAhead(lane, bikeZ);
+        // A lane a rival blocks the way to is as good as full.
+        const float clear = wayClear(bikeX, bikeZ, lane) ? clearAhead(lane, bikeZ) : 0.f;
         const float gap = std::abs(lane - bikeX);
         const bool clearAll = clear >= kLookAhead;
         const bool better = clearAll ? (bestClear < kLookAhead || gap < bestGap) : clear > bestClear;
@@ -209,7 +240,14 @@ void Autopilot::step(engine::App& app) {
     }
     if (!collected_) collectHazards();
     const glm::vec3 at = bike->transform().position();
+    const auto* own = bike->getComponent<engine::Rigidbody>();
+    threats_.update(at, own ? own->velocity().z : heavyBikeTurns::speed_now, !options_.combat);
     target_ = chooseLane(at.x, at.z);
+    // Out of the way of what is about to meet the bike, even off the lanes.
+    if (const auto out = threats_.escape(at.x, kBikeHalfWidth + kSideMargin, tiltControl::kLeftEdge, tiltControl::kRightEdge))
+        if (!threats_.reachable(at.x, target_, kBikeHalfWidth + kSideMargin) || std::abs(target_ - at.x) < std::abs(*out - at.x) ||
+            (target_ - at.x) * (*out - at.x) < 0.f)
+            target_ = *out;
     const bool fired = options_.gun && shoot(app, *bike);
     if (options_.combat && !fired) fight(app, *bike);
     steer(*bike, target_);

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "app/AutopilotThreats.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ namespace app {
 // rival's side and, between swings, punches one on the left and kicks one on the right. At a
 // revive offer it revives, or closes the bundle panel that opens without a helmet; otherwise it
 // lets the count run out. With a gun it fires whenever the gun can act and a rival is in its
-// reach, and closes any bundle panel that opens.
+// reach, and closes any bundle panel that opens. Rockets and missiles flying straight, and rockets
+// falling onto the road, count as obstacles where their paths cross the bike's.
 class Autopilot {
 public:
     static constexpr std::array<float, 4> kLanes{1.46f, 2.42f, 3.32f, 4.11f};
@@ -57,6 +59,8 @@ private:
     void collectHazards();
     // Metres ahead to the first obstacle in `lane` within the look-ahead, or the look-ahead when none.
     float clearAhead(float lane, float bikeZ) const;
+    // No obstacle beside the bike lies between it and `lane`, nor a rival or a threat in the way.
+    bool wayClear(float bikeX, float bikeZ, float lane) const;
     float chooseLane(float bikeX, float bikeZ);
     void steer(const heavyBikeTurns& bike, float target) const;
 
@@ -65,6 +69,7 @@ private:
     std::vector<Hazard> hazards_;
     bool collected_ = false;
     float target_ = 0.f;
+    AutopilotThreats threats_;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "combat/enemies/EnemyReport.h"
 #include "combat/weapons/weaponAI.h"
 #include "frontend/tracks/TracksManager.h"
 #include "ride/level/endlessmodeGraphics.h"
@@ -90,14 +91,16 @@ struct Tally {
     double seconds = 0.0;
     long long frames = 0;
     int shots = 0, hits = 0;
+    EnemyTally enemies;
 };
 
 void print(std::ostream& out, const std::string& outcome, const Tally& t) {
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
-                  " level %d real %d distance %.2f m coins %lld knockouts %d time %.2f s frames %lld shots %d hits %d",
+                  " level %d real %d distance %.2f m coins %lld knockouts %d time %.2f s frames %lld shots %d hits %d"
+                  " jeep %d cars %d gangsters %d",
                   t.global, t.real, static_cast<double>(t.distance), t.coins, t.knockouts, t.seconds, t.frames, t.shots,
-                  t.hits);
+                  t.hits, t.enemies.jeep, t.enemies.cars, t.enemies.gangsters);
     out << outcome << line << "\n";
 }
 }  // namespace
@@ -148,6 +151,7 @@ int runRide(Runner& runner, const RideOptions& options, std::ostream& out) {
         tally.knockouts = endlessmodeGraphics::crashedOpponent;
         tally.seconds = engine::Time::timeExact() - startedAt;
         tally.frames = engine::Time::frameCount() - firstFrame;
+        tally.enemies = tallyEnemies();
         if (const weaponAI* combat = weaponAI::Instance.get()) {
             tally.shots = combat->shotsAtTarget;
             tally.hits = combat->hitsOnTarget;

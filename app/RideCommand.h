@@ -25,7 +25,9 @@ std::optional<std::string> readGun(const std::string& gun, RideOptions& options)
 // Rides the level from the booted game to its ending, as a player would: it selects the level,
 // enters the ride by the lobby's play button and lets the autopilot ride. Prints one line:
 //   cleared|over level G real R distance D m coins C knockouts K time T s frames F shots S hits H
-// (S shots resolved against a target in reach, H of them hits).
+//   jeep J cars N gangsters X
+// (S shots resolved against a target in reach, H of them hits; J the jeep's health, 0 without a
+// jeep; N the mission cars still to wreck; X the gangsters killed).
 // and quits, saving; exit 0. Still riding after the limit: "stuck in <state> ..." and exit 1.
 int runRide(Runner& runner, const RideOptions& options, std::ostream& out);
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     play->add_option("SCRIPT", script, "The script file, or - for standard input")->required();
     auto* store = cli.add_subcommand("store", "Print the save file's keys, kinds and values");
     auto* ride = cli.add_subcommand("ride", "Ride a level to its end by the autopilot (it only tilts and taps) and print "
-                                            "cleared|over level G real R distance D m coins C knockouts K time T s frames F shots S hits H; "
+                                            "cleared|over level G real R distance D m coins C knockouts K time T s frames F shots S hits H jeep J cars N gangsters X; "
                                             "exit 1 when still riding after --max-seconds");
     std::string levelText, trackText = "beach", maxSecondsText = "600";
     ride->add_option("--level", levelText, "The level within its track, 1 to 16")->required();

@@ -1,9 +1,32 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-// The helicopter's missile launcher as a revival asks it: after a revive it lets a few fire cycles
-// pass. The launcher itself comes with the enemies; until a ride carries one, a revival finds none.
+#include <glm/glm.hpp>
+
+namespace engine {
+class Object;
+}
+
+// The helicopter's missile launcher: each fire request of the helicopter becomes one homing
+// missile a second later, while the player rides on in the race.
 class heliMissileShoot : public engine::Component {
 public:
-    virtual void revive() {}
+    engine::Ref<engine::Object> rocket1;  // the missile template
+    engine::Ref<engine::Object> target;   // the target-marker template
+    glm::vec3 targetPos{0.f};
+    int levelID = 2;
+    engine::Ref<engine::Object> bike;
+    bool playerCrashed = false, playerDead = false, levelClear = false, gameOver = false;
+    int shootCount = 0;
+
+    // The player is back in the race after a revival: three fire cycles pass without a missile.
+    virtual void revive();
+    void Shoot();
+    void Target();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
 };

@@ -133,6 +133,12 @@ public:
     int getThermalWeaponAnim(const std::string& name, float range);
     bool randomHitTarget();
     void destroyCurrAttackTarget(const std::string& weaponName);
+    // The special targets of the enemy levels: the nearest gangster ahead; the nearest traffic car
+    // ahead not yet wrecked (none once the quota is met, unless `ignoreNoOfCarsHit`); and a gun hit
+    // on a car's collider, true when it wrecked the car.
+    engine::Object* GetGangster() const;
+    engine::Object* GetCars(bool ignoreNoOfCarsHit) const;
+    bool explodeCar(engine::Object& col, const std::string& weaponName);
     // The family a gun's hits count as: "pistol", "shotgun", "riffle" or "missile".
     static const char* familyName(int gunIndex);
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/enemies/jeepControl.h"
 #include "combat/rivals/newLevelCrashed.h"
 #include "combat/weapons/WeaponLauncher.h"
 #include "combat/weapons/weaponAI.h"
@@ -132,7 +133,8 @@ void weaponAI::playWeaponEffect() {
 
 void weaponAI::fireWith(const engine::Ref<WeaponLauncher>& launcher) {
     if (launcher) launcher->Shoot(pistolSelected, infinitBullet);
-    // The jeep levels tell the jeep which family hit it: the enemies' side.
+    // The jeep levels tell the jeep which family hit it.
+    if (levelID == 7 || levelID == 8) jeepControl::gunName = familyName(pistolSelected);
     destroyCurrAttackTarget(familyName(pistolSelected));
 }
 
@@ -205,16 +207,6 @@ std::optional<weaponAI::TargetInfo> weaponAI::getAttackTarget(const std::string&
     return TargetInfo(left > 0.f && left <= nearest ? leftBike : rightBike, "bike");
 }
 
-std::optional<weaponAI::TargetInfo> weaponAI::specialTarget(float, float) {
-    // Real level 6 aims at the gangster, 7 and 8 at the jeep, 13 and 14 at traffic cars; those
-    // targets come with the enemies.
-    switch (levelID) {
-        case 6: case 7: case 8: case 13: case 14: return std::nullopt;
-        default: return std::nullopt;
-    }
-}
-
-void weaponAI::hitSpecial(const TargetInfo&, const std::string&) {}
 
 // ---------------------------------------------------------------- hits
 

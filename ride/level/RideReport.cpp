@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "combat/enemies/EnemyReport.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -69,4 +70,5 @@ void describeRide(std::ostream& out) {
     out << "  shield " << (heavyBikeTurns::shieldOn ? "on, " + std::to_string(bike->shieldCounter) + " charges" : "off")
         << ", hits " << (rider ? rider->attackCount : 0) << " of " << (rider ? rider->crashAttackCount : 0)
         << (heavyBikeTurnControls::isdead ? ", rider down" : "") << "\n";
+    out << "  " << describeEnemies() << "\n";
 }

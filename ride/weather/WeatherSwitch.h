@@ -2,15 +2,27 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// The weather of a ride as the level start sets it. The weather itself comes with its own
-// component; until a ride carries one, every ride is dry.
+// The ride's weather, under the ride camera: it drives the weather package's rain, hail and snow
+// switches. The level start resets it from the settings and draws one weather a ride.
 class WeatherSwitch : public engine::Component {
 public:
+    enum class Weather { Sunny = 0, Rain = 1, Snow = 2, Hail = 3 };
+
     static engine::Ref<WeatherSwitch> Instance;  // defined beside its reset
 
-    virtual void SetRandomWeatherEnable(bool /*on*/) {}
-    virtual void RandomWeather(bool /*random*/, int /*weather*/) {}
+    Weather PrevWeather = Weather::Sunny;
+    bool enabled = false;        // a weather has been drawn for this ride
+    bool randomWeather = false;  // random weather is allowed
+
+    virtual void SetRandomWeatherEnable(bool on);
+    virtual void RandomWeather(bool random, int weather);
+    void DisableWeather();
+
+    // What the package shows now.
+    static bool raining();
+    static bool snowing();
+    static bool hailing();
 
 protected:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
 };

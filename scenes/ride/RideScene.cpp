@@ -21,6 +21,7 @@
 #include "ride/level/revivePlayer.h"
 #include "scenes/ride/BikeRig.h"
 #include "scenes/ride/CombatHud.h"
+#include "scenes/ride/EnemyWiring.h"
 #include "scenes/ride/RideCameras.h"
 #include "scenes/ride/RideHud.h"
 #include "scenes/ride/RideOffers.h"
@@ -148,6 +149,8 @@ void buildRide(const std::vector<std::string>& riderModels) {
     auto leftRival = makeRival(true, *bike);
     auto rightRival = makeRival(false, *bike);
     wireRivals(*bike, *camera, *leftRival, *rightRival);
+    auto track = makeTrackBuilder();
+    wireEnemies(*bike, *camera, *finish, *track);
     // The ride's copy of the loading window, for a retry; it joins the level canvas once that is up.
     engine::Object* loading = nullptr;
     if (const engine::Object* window = engine::Resources::load("UIInterface/Loading")) {
@@ -159,13 +162,14 @@ void buildRide(const std::vector<std::string>& riderModels) {
     if (loading) loading->transform().setParent(&graphics.transform(), false);
     engine::Object& lens = engine::spawn(std::move(camera));
     engine::Object& line = engine::spawn(std::move(finish));
-    auto track = makeTrackBuilder();
     auto missile = makeMissilePickup();
     wirePickups(*track, *missile, *bike, lens);
     for (auto& group : makeCoinGroups(line)) engine::spawn(std::move(group));
     engine::spawn(makeMagnet(*bike));
     engine::spawn(std::move(missile));
-    engine::spawn(std::move(track));
+    engine::Object& builder = engine::spawn(std::move(track));
+    spawnFallingRockets(lens, builder);
+    wireRoadSurface(lens);
     engine::Object& ramps = engine::spawn(makeRamps());
     engine::spawn(makeRampBuilder(ramps));
     engine::spawn(makeJunctions());

@@ -14,6 +14,7 @@
 #include "scenes/ride/BikeRig.h"
 #include "scenes/ride/ObstacleKinds.h"
 #include "scenes/ride/ObstacleSets.h"
+#include "scenes/ride/TrafficRigs.h"
 
 namespace scenes {
 namespace {
@@ -140,7 +141,9 @@ std::unique_ptr<engine::Object> makeJunctions() {
         engine::Object& car = junction.createChild(i % 2 == 0 ? "junctionCar" : "junctionCarLow");
         car.setLayer(engine::LayerMask::NameToLayer("Traffic"));
         car.transform().setLocalPosition({i % 2 == 0 ? -kWaitingOffset : kWaitingOffset, 0.f, 0.f});
-        car.transform().setLocalEulerAngles({0.f, i % 2 == 0 ? 90.f : -90.f, 0.f});
+        // Each crosses toward the road: a car backs along its z, a low one rolls along its x.
+        car.transform().setLocalEulerAngles({0.f, i % 2 == 0 ? -90.f : 180.f, 0.f});
+        addJunctionCarParts(car, i % 2 == 0);
         engine::Object& body = car.createChild("carBody");
         body.setTag("chowkCar");
         body.setLayer(engine::LayerMask::NameToLayer("Traffic"));

@@ -24,12 +24,13 @@ struct Outcome {
     double seconds = 0.0;
     long long frames = 0;
     int shots = 0, hits = 0;
+    int jeep = 0, cars = 0, gangsters = 0;
 };
 
 // The ride's one line; fails the test when it is not there.
 Outcome outcomeOf(const Result& r) {
     static const std::regex line(
-        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+) shots (\d+) hits (\d+)\n)");
+        R"((cleared|over|stuck in \S+) level (\d+) real (\d+) distance (\d+\.\d\d) m coins (-?\d+) knockouts (\d+) time (\d+\.\d\d) s frames (\d+) shots (\d+) hits (\d+) jeep (-?\d+) cars (\d+) gangsters (\d+)\n)");
     std::smatch m;
     Outcome o;
     EXPECT_TRUE(std::regex_search(r.out, m, line)) << r.output;
@@ -44,6 +45,9 @@ Outcome outcomeOf(const Result& r) {
     o.frames = std::stoll(m[8]);
     o.shots = std::stoi(m[9]);
     o.hits = std::stoi(m[10]);
+    o.jeep = std::stoi(m[11]);
+    o.cars = std::stoi(m[12]);
+    o.gangsters = std::stoi(m[13]);
     return o;
 }
 
@@ -81,7 +85,8 @@ TEST_F(RideCommand, TheFirstLevelFoughtFromAFreshFolderIsClearedPaidAndUnlocksTh
 }
 
 TEST_F(RideCommand, TheLastLevelOfAllPaysItsBonusAndUnlocksNothingBeyond) {
-    const Result r = run("ride --level 16 --track canyon --combat");
+    // The helicopter's missiles come fast on the last level: it takes the revivals and a gun.
+    const Result r = run("ride --level 16 --track canyon --combat --revive --gun 8");
     ASSERT_EQ(r.code, 0) << r.output;
     const Outcome o = outcomeOf(r);
     EXPECT_EQ(o.ending, "cleared");
@@ -102,6 +107,7 @@ TEST_F(RideCommand, AnObjectiveLevelReachedWithoutItsObjectiveIsOverAndUnlocksNo
         const Outcome o = outcomeOf(r);
         EXPECT_EQ(o.ending, "over") << level;
         EXPECT_GT(o.distance, 1100.0) << level << ": it reached the finish";
+        // Jeep rockets left behind pay 50 each on top, as coins pay two.
         expectCoinsPickedUpOver(o.coins, distanceCoins(o.distance) + 50 * o.knockouts,
                                 std::string(level) + ": the distance coins are saved all the same");
         EXPECT_FALSE(has(run("store"), next)) << level;
@@ -285,4 +291,25 @@ TEST_F(RideCommand, AfterAPistolRideATapFiresWithinItsClipAndAnEmptyGunOffersAmm
     EXPECT_NE(after.find("time scale 1,"), std::string::npos);
     EXPECT_EQ(after.find("listener volume 0"), std::string::npos);
     EXPECT_EQ(after.find("ammoPanel open"), std::string::npos);
+}
+
+// With a gun the enemy levels' own objectives are met: the jeep blown up, the mission cars
+// wrecked, gangsters shot.
+TEST_F(RideCommand, WithAGunTheJeepFallsTheMissionCarsAreWreckedAndGangstersAreShot) {
+    struct Case {
+        const char* args;
+        const char* unlocked;
+    };
+    for (const Case& c : {Case{"ride --level 8 --gun 8", "level9Unlocked"}, Case{"ride --level 13 --gun 8", "level14Unlocked"},
+                          Case{"ride --level 6 --gun 0", "level7Unlocked"}}) {
+        std::filesystem::remove_all(data_);
+        const Result r = run(c.args);
+        ASSERT_EQ(r.code, 0) << r.output;
+        const Outcome o = outcomeOf(r);
+        EXPECT_EQ(o.ending, "cleared") << c.args;
+        EXPECT_TRUE(has(run("store"), c.unlocked)) << c.args;
+        EXPECT_TRUE(o.real != 8 || o.jeep <= 0) << o.jeep;
+        EXPECT_TRUE(o.real != 13 || o.cars == 0) << o.cars;
+        EXPECT_TRUE(o.real != 6 || o.gangsters >= 1) << o.gangsters;
+    }
 }

@@ -82,6 +82,8 @@ TEST_F(RideScript, TheFirstRideFromTheIntroSweepToTheRivalsAlongside) {
     // The lobby's first visit gave the player three slow-motion charges and 80 bullets.
     EXPECT_TRUE(has(blocks[2], "main camera view 2, steering live, slow motion ready (3 timers)")) << blocks[2];
     EXPECT_TRUE(has(blocks[2], "rear torque 150")) << blocks[2];
+    // No jeep, no mission cars, no gangsters on this level; the weather drawn at its start.
+    EXPECT_TRUE(has(blocks[2], "  jeep 0 cars 0 gangsters 0, weather ")) << blocks[2];
     EXPECT_TRUE(has(blocks[2], "baseball bat and pistol (80 bullets), ready, knock-outs 0")) << blocks[2];
     const auto shown = screens(r.output);
     ASSERT_EQ(shown.size(), 6u);

@@ -105,6 +105,7 @@ TEST_P(Objective, AMetObjectiveClearsTheLevelAfterItsDelayAndAMissedOneBrakesInt
 
 void jeepWithHealth(Ride& ride, int health) {
     auto& jeep = sim::spawnWith<jeepControl>("jeep", "jeep");
+    ride.sim().frames(1);  // a jeep starts at full health
     jeep.health = health;
     ride.finish().jeep = &jeep;
 }

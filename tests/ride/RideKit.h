@@ -113,7 +113,11 @@ public:
 private:
     static sim::SimOptions options(const Save& save) {
         sim::SimOptions o;
-        o.store = seeded(save);
+        // A dry ride unless the save says otherwise: no weather draw takes a number from the game's
+        // random sequence that the rest of the ride's draws would otherwise get.
+        Save withWeather = save;
+        withWeather.emplace("RandomWeather", 0);
+        o.store = seeded(withWeather);
         return o;
     }
     sim::Sim sim_;

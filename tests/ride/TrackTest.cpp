@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/heliControls.h"
+#include "combat/enemies/jeepControl.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
@@ -97,14 +99,19 @@ TEST(Track, TheJeepAndHelicopterLevelsPutThePickupsAtFixedPlacesAndTheirObstacle
         const auto& p = builder().hurdles;
         const glm::vec3 p0 = p[0]->transform().position(), p1 = p[1]->transform().position();
         const float p3y = p[3]->transform().position().y;
-        std::vector<float> authored;
-        for (const auto& child : builder().currentHurdle->children()) authored.push_back(child->transform().position().z);
+        // The jeep and the helicopter place themselves by the bike; the obstacles are what stays.
+        const auto obstacles = [] {
+            std::vector<float> z;
+            for (const auto& child : builder().currentHurdle->children())
+                if (!child->getComponent<jeepControl>() && !child->getComponent<heliControls>()) z.push_back(child->transform().position().z);
+            return z;
+        };
+        const std::vector<float> authored = obstacles();
         ride.sim().frames(2);
         const std::vector<glm::vec3> expected = {{p0.x, p0.y, 0.f}, {p1.x, p1.y, -300.f}, {p0.x, p0.y, -600.f},
                                                  {p1.x, p3y, 300.f}, {p1.x, p3y, -450.f}};
         for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(p[i]->transform().position(), expected[i]) << level << " " << i;
-        std::vector<float> now;
-        for (const auto& child : builder().currentHurdle->children()) now.push_back(child->transform().position().z);
+        const std::vector<float> now = obstacles();
         EXPECT_EQ(now, authored) << level;
         EXPECT_TRUE(std::all_of(now.begin(), now.end(), [](float z) { return z >= -780.f; })) << "the intro's stretch is clear";
     }
