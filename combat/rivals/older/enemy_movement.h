@@ -1,12 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
 
 #include "combat/rivals/RivalRiding.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 class Object;
