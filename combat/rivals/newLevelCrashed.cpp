@@ -1,5 +1,7 @@
 #include "combat/rivals/newLevelCrashed.h"
 
+#include "combat/rivals/RivalHits.h"
+#include "combat/rivals/RivalRiding.h"
 #include "combat/rivals/knockOutControl.h"
 #include "combat/rivals/newLevelHarley.h"
 #include "combat/weapons/weaponAI.h"
@@ -17,17 +19,11 @@
 #include "ride/level/RideKeys.h"
 #include "ride/level/endlessmodeGraphics.h"
 
+using namespace rivalhits;
+using rivalriding::contains;
+using rivalriding::rootOf;
+
 namespace {
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-engine::Object& rootOf(engine::Object& o) {
-    engine::Object* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
-}
-
-engine::Animation* clipsOf(const engine::Ref<engine::Object>& o) { return o ? o->getComponent<engine::Animation>() : nullptr; }
-
 void addMoney(int& wallet, int amount) { wallet = money_math::clamped(static_cast<long long>(wallet) + amount); }
 
 // The first rival comes back on the left edge, the second on the right.
@@ -51,11 +47,7 @@ void newLevelCrashed::onStart() {
     if (!Player) findPlayer();
 }
 
-void newLevelCrashed::findPlayer() {
-    engine::Object* bike = engine::findWithTag("Player");
-    const heavyBikeTurns* body = bike ? bike->getComponent<heavyBikeTurns>() : nullptr;
-    if (body) Player = body->player;
-}
+void newLevelCrashed::findPlayer() { findPlayerRider(Player); }
 
 knockOutControl* newLevelCrashed::kick() const { return itself ? itself->getComponent<knockOutControl>() : nullptr; }
 newLevelHarley* newLevelCrashed::driver() const { return getComponent<newLevelHarley>(); }
@@ -65,17 +57,11 @@ bool newLevelCrashed::IsCrashed() const {
     return k && k->crashed;
 }
 
-void newLevelCrashed::showHealth(const engine::Texture& look) const {
-    if (!healthBar) return;
-    if (auto* renderer = healthBar->getComponent<engine::Renderer>()) renderer->material().setMainTexture(look);
-}
+void newLevelCrashed::showHealth(const engine::Texture& look) const { showLook(healthBar, look); }
 
 float newLevelCrashed::playerZ() const { return Player ? Player->transform().position().z : transform().position().z; }
 
-void newLevelCrashed::playOnPlayer(const engine::AudioClip& clip) const {
-    auto* source = Player ? Player->getComponent<engine::AudioSource>() : nullptr;
-    if (source && source->isActiveAndEnabled()) source->playOneShot(clip);
-}
+void newLevelCrashed::playOnPlayer(const engine::AudioClip& clip) const { playOn(Player, clip); }
 
 // A weapon whose "PlayerAttack" collider is on a bike without a combat controller is not attacking;
 // the rider's own punch or kick still counts.
@@ -106,34 +92,15 @@ bool newLevelCrashed::opponentAttacked(const std::string& weaponName, int currBa
                                        int currPistol) {
     knockOutControl* k = kick();
     if (!(k && k->crashed) && countonce) {
-        const auto* playerSource = Player ? Player->getComponent<engine::AudioSource>() : nullptr;
-        if (playerSource && playerSource->isActiveAndEnabled())
-            if (const engine::Animation* clips = clipsOf(Player)) {
-                if (clips->isPlaying("drive-kick2")) playOnPlayer(kickSound);
-                else if (clips->isPlaying("drive-kick1")) playOnPlayer(punchSOund);
-            }
-        if (k) k->unstability = true;
-        engine::Animation* clips = clipsOf(itself);
-        float staggerSeconds = 0.f;
-        if (clips && clips->hasClip(unstable)) {
-            clips->play(unstable);
-            staggerSeconds = clips->state(unstable)->length();
-        }
-        invoke("unstableBike", staggerSeconds);
-        ++count;
+        stagger(*this, k);
         count += bonus(weaponName, currBat, currPistol);
         countonce = false;
     }
-    if (count >= 1) showHealth(count == 1 ? new9 : count == 2 ? new1 : new0);
+    showPoints(*this);
     if (count < kKnockOutPoints) return false;
     const bool knockedOutNow = playOnce;
     if (knockedOutNow) knockOut(weaponName, doubleDamageReward);
-    if (engine::Animation* clips = clipsOf(itself)) clips->play(survive);
-    if (!ridekeys::soundOff())
-        if (auto* source = getComponent<engine::AudioSource>(); source && source->isActiveAndEnabled())
-            source->playOneShot(crashSound);
-    playOnce = false;
-    count = 0;
+    fall(*this);
     return knockedOutNow;
 }
 
@@ -170,12 +137,7 @@ void newLevelCrashed::knockOut(const std::string& weaponName, bool doubleDamageR
     }
 }
 
-void newLevelCrashed::unstableBike() {
-    if (knockOutControl* k = kick()) k->unstability = false;
-    countonce = true;
-    if (engine::Object* model = object().findChild("opponentFatguy"))
-        if (auto* rivalKick = model->getComponent<knockOutControl>()) rivalKick->attackOn();
-}
+void newLevelCrashed::unstableBike() { steady(*this, kick()); }
 
 void newLevelCrashed::attacked() {
     newLevelHarley* d = driver();

@@ -8,6 +8,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "combat/rivals/RivalDrive.h"
+#include "combat/rivals/RivalRiding.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -26,34 +28,20 @@
 #include "ride/level/RideKeys.h"
 #include "ride/level/endlessmodeGraphics.h"
 
+using namespace rivalriding;
+
 namespace {
+// How it keeps the player's pace once level or ahead.
+constexpr rivalriding::PaceRule kPace{0.32f, 1.01f, true};
 constexpr const char* kModel = "opponentFatguy";
 // Meshes that take the costumes, by `oppoBikeID`: rider, then bike.
 constexpr const char* kMeshes[2][2] = {{"biker_fat-01", "bike_body"}, {"biker-v3", "bike_crb"}};
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-const engine::Object& rootOf(const engine::Object& o) {
-    const engine::Object* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
-}
 
 bool isPlayer(const engine::Object& o) {
     return contains(o.tag(), "Player") || contains(rootOf(o).name(), "bikeParent");
 }
 
 bool idle() { return endlessmodeGraphics::gameMode == "Idle"; }
-
-heavyBikeTurnControls* playerRider() {
-    const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
-    return bike ? bike->heavyBikeScript.get() : nullptr;
-}
-
-glm::vec3 directionOf(const glm::vec3& velocity) {
-    const float speed = glm::length(velocity);
-    return speed > 0.00001f ? velocity / speed : glm::vec3(0.f);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
@@ -63,25 +51,13 @@ engine::Object* newLevelHarley::model() const { return object().findChild(kModel
 glm::vec3 newLevelHarley::position() const { return transform().position(); }
 void newLevelHarley::setPosition(const glm::vec3& at) { transform().setPosition(at); }
 // The player's bike as the scene gives it; the tagged bike when it gives none.
-float newLevelHarley::playerX() const {
-    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
-    return at ? at->transform().position().x : 0.f;
-}
+float newLevelHarley::playerX() const { return PlayerView{playerTransform.get(), player.get()}.x(); }
 
-float newLevelHarley::playerZ() const {
-    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
-    return at ? at->transform().position().z : 0.f;
-}
+float newLevelHarley::playerZ() const { return PlayerView{playerTransform.get(), player.get()}.z(); }
 
-float newLevelHarley::playerRootZ() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).transform().position().z : 0.f;
-}
+float newLevelHarley::playerRootZ() const { return PlayerView{playerTransform.get(), player.get()}.rootZ(); }
 
-engine::Rigidbody* newLevelHarley::playerBody() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).getComponent<engine::Rigidbody>() : nullptr;
-}
+engine::Rigidbody* newLevelHarley::playerBody() const { return PlayerView{playerTransform.get(), player.get()}.rootBody(); }
 
 void newLevelHarley::applyCostumes() {
     if (oppoBikeID != 0 && oppoBikeID != 1) return;
@@ -97,11 +73,6 @@ void newLevelHarley::applyCostumes() {
     dress(kMeshes[oppoBikeID][1], bike, bikeCostume);
 }
 
-void newLevelHarley::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 // ---------------------------------------------------------------- start
 
 void newLevelHarley::onCreate() {
@@ -115,10 +86,7 @@ void newLevelHarley::onStart() {
     levelID = ridekeys::realLevel();
     bikeCostume = engine::Random::Range(0, kCostumes);
     bikerCostume = engine::Random::Range(0, kCostumes);
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = intendedxPosition;
     player = engine::findWithTag("Player");
     if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr) {
@@ -144,22 +112,15 @@ engine::Routine newLevelHarley::startFollow() {
 
 void newLevelHarley::onFrame() {
     if (attackedThroughGun) xPosition = extendedxPosition;
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         if (playerAhead && std::abs(playerZ() - position().z) >= 3.f) inLinePlacement(playerX());
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.01f;
-        setPosition(at);
+        easeToward(object(), xPosition, 0.01f);
     }
     heightGuard();
     obstacleSteering();
     if (avoidCar) {
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.025f;
-        setPosition(at);
-        if (std::abs(at.x - xPosition) < 0.1f) avoidCar = false;
+        if (std::abs(easeToward(object(), xPosition, 0.025f) - xPosition) < 0.1f) avoidCar = false;
     }
     if (handleArrow::start && death && !itselfCrashed && !heavyBikeTurns::boostbool && wheel_r) wheel_r->setMotorTorque(30.f);
     if (isCrashed) {
@@ -186,11 +147,7 @@ void newLevelHarley::inLinePlacement(float px) {
 }
 
 // Off the road's height (fallen through, or thrown up): back on the road at the target.
-void newLevelHarley::heightGuard() {
-    const glm::vec3 at = position();
-    const float ceiling = levelID == 5 ? 7.f : 2.f;
-    if (at.y < -0.1f || at.y >= ceiling) setPosition({xPosition, 0.08f, at.z});
-}
+void newLevelHarley::heightGuard() { keepOnRoad(object(), xPosition, levelID == 5 ? 7.f : 2.f, 0.08f); }
 
 // Every object of the scene that carries the tag, shown or not, gathered again whenever objects
 // come or go; only the shown ones that still carry it count.
@@ -293,47 +250,9 @@ void newLevelHarley::passObstacle(float ox, bool right) {
 }
 
 void newLevelHarley::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", 4.f);
-        }
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            if (wheel && wheel_r_player) wheel->setMotorTorque(wheel_r_player->motorTorque());
-            if (engine::Rigidbody* b = body(); b && playerBody()) b->setVelocity(playerBody()->velocity());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = player ? player->transform().position().z : playerZ();
-        if (z < pz - 5.f) speed_up();
-        else if (z > pz - 5.f) adopt_player_speed();
-        if (playerZ() - position().z < -170.f) {
-            const glm::vec3 at = position();
-            setPosition({at.x, at.y, pz + 130.f});
-            if (wheel) wheel->setMotorTorque(20.f);
-        }
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", levelID == 6 ? 0.5f : 4.f);
-        }
-        return;
-    }
-    if (boosting && wheel && wheel->motorTorque() > 15.f && own_vel_magnitude > 0.f) {
-        wheel->setMotorTorque(wheel->motorTorque() - 2.f);
-        own_vel_magnitude -= 0.5f;
-        if (engine::Rigidbody* b = body()) b->setVelocity(directionOf(b->velocity()) * own_vel_magnitude);
-        xPosition = intendedxPosition;
-    }
+    const rivalriding::DriveRule rule{4.f, levelID == 6 ? 0.5f : 4.f, 5.f, 5.f};
+    const float taggedZ = PlayerView{playerTransform.get(), player.get()}.taggedZ();
+    if (race(*this, rule, body(), playerBody(), playerZ(), taggedZ)) xPosition = intendedxPosition;
 }
 
 void newLevelHarley::speed_up() {
@@ -343,29 +262,9 @@ void newLevelHarley::speed_up() {
 // ---------------------------------------------------------------- keeping pace and side
 
 void newLevelHarley::adopt_player_speed() {
-    engine::Rigidbody* own = body();
-    const engine::Rigidbody* theirs = playerBody();
-    const float p = theirs ? glm::length(theirs->velocity()) : 0.f;
-    const glm::vec3 velocity = own ? own->velocity() : glm::vec3(0.f);
-    const float v = glm::length(velocity);
-    player_vel_magnitude = p;
-    own_vel_magnitude = v;
-    const glm::vec3 direction = directionOf(velocity);
-    if (p >= v || flag) {
-        flag = true;
-        if (position().z - playerZ() < 0.32f) {
-            const glm::vec3 at = position();
-            setPosition({at.x, at.y, playerRootZ()});
-            if (own) own->setVelocity(direction * p * 1.01f);
-        } else {
-            if (wheel_r && wheel_r_player) wheel_r->setMotorTorque(wheel_r_player->motorTorque());
-            if (own) own->setVelocity(direction * p * player_patchup_speed);
-        }
-    } else if (wheel_r && wheel_r->motorTorque() > 0.f && v > 0.f) {
-        wheel_r->setMotorTorque(wheel_r->motorTorque() - 6.f);
-        own_vel_magnitude = v - 2.f;
-        if (own) own->setVelocity(direction * (v - 2.f));
-    }
+    Pace{object(), body(), playerBody(), wheel_r.get(), wheel_r_player.get(), own_vel_magnitude, player_vel_magnitude, flag,
+         player_patchup_speed}
+        .match(playerZ(), playerRootZ(), kPace);
     sideKeeping(playerZ() - position().z);
 }
 
@@ -422,9 +321,7 @@ void newLevelHarley::sideKeeping(float dz) {
             }
         }
     }
-    glm::vec3 at = position();
-    at.x += (xPosition - at.x) * 0.01f;
-    setPosition(at);
+    easeToward(object(), xPosition, 0.01f);
     heightGuard();
 }
 
@@ -433,24 +330,13 @@ void newLevelHarley::resetXonce() { xOnce = true; }
 // ---------------------------------------------------------------- resets
 
 void newLevelHarley::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 // Behind the player by the level's enemy distance, standing, in the next costume.
 void newLevelHarley::resetPosition() {
     setPosition({extendedxPosition, 0.2f, playerRootZ() - static_cast<float>(levelScript::GetLevelEnemyDistance())});
-    if (engine::Rigidbody* b = body()) {
-        b->setVelocity({0.f, 0.f, 0.f});
-        b->setAngularVelocity({0.f, 0.f, 0.f});
-    }
-    if (wheel_r) {
-        wheel_r->setMotorTorque(0.f);
-        wheel_r->setBrakeTorque(1000.f);
-    }
+    standStill(body(), wheel_r.get());
     applyCostumes();
     advanceCostumes();
 }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/rivals/RivalRiding.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
@@ -22,45 +23,12 @@ class WheelCollider;
 // the player (so that it can kick), dodges the level's obstacles ahead, crashes on cars, hurdles,
 // barrels, mines and rockets, and puts the rival back into the race after a crash, each time in
 // the next of its five costumes.
-class newLevelHarley : public engine::Component {
+class newLevelHarley : public engine::Component, public rivalriding::RivalRacer {
 public:
-    static constexpr int kCostumes = 5;
-
     engine::AudioClip explosionSound;
     bool attackedThroughGun = false;  // a pistol knock-out moved it off the edge: it heads for `extendedxPosition`
-    engine::Ref<engine::Object> player;           // the object tagged "Player"
-    engine::Ref<engine::Object> com;
-    engine::Ref<engine::WheelCollider> wheel_r;
-    engine::Ref<engine::WheelCollider> wheel_r_player;
-    float own_vel_magnitude = 0.f;
-    float player_vel_magnitude = 0.f;
-    bool flag = false;  // the player has been at least as fast
-    float player_patchup_speed = 0.75f;
-    engine::Ref<engine::Object> childPlayer;  // the player's rider model
-    bool crash = false;
-    bool skipClick = false;
-    bool itselfCrashed = false;  // crashed or knocked out
-    std::vector<engine::Texture> bike;   // paint textures, one per costume
-    std::vector<engine::Texture> biker;  // rider textures, one per costume
-    bool death = false;
-    engine::Ref<engine::Object> playerTransform;  // the player's bike
-    float xPosition = 0.f;                        // the target x
-    bool xOnce = true;
-    bool avoidCar = false;
-    bool FollowPlayer = false;  // races the player; otherwise copies its torque and velocity
-    bool isCrashed = false;     // a request: back onto the re-entry lane
-    int layerMask = 512;
-    bool resetOnce = true;
-    engine::Ref<engine::Object> targetObj;
-    float dist = 0.f;
-    engine::RaycastHit hit;
-    int bikeCostume = 0;
-    int bikerCostume = 0;
-    bool playerLeftSide = false;
-    bool playerRightSide = false;
-    bool playerAhead = false;  // in line with the rival
-    int oppoBikeID = 0;        // which meshes take the costumes: 0 or 1
-    int isleft = 0;            // which in-line rule it keeps
+    int oppoBikeID = 0;  // which meshes take the costumes: 0 or 1
+    int isleft = 0;      // which in-line rule it keeps
     float intendedxPosition = -3.8f;
     float extendedxPosition = -4.85f;
     int playerBikeID = 1;
@@ -101,7 +69,6 @@ private:
     bool inRange() const;
     bool rayFindsPlayer(glm::vec3 direction, float length, float fromX, float fromY);
     void applyCostumes();
-    void advanceCostumes();
 
     engine::Rigidbody* body() const;
     engine::Object* model() const;

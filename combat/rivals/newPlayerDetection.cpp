@@ -1,8 +1,12 @@
 #include "combat/rivals/newPlayerDetection.h"
 
+#include "combat/rivals/RivalSides.h"
 #include "combat/rivals/knockOutControl.h"
 #include "combat/rivals/newLevelHarley.h"
 #include "engine/core/Object.h"
+
+using rivalriding::PlayerSide;
+using rivalriding::tellSide;
 
 namespace {
 // The home edges of the two rivals, and how far back a rival on the wrong side drops.
@@ -26,22 +30,10 @@ void newPlayerDetection::onFrame() {
         const glm::vec3 at = transform().position();
         transform().setPosition({x, at.y, at.z - kDropBack});
     };
-    if (px < -kInLine) {
-        if (leftBike && driver && driver->FollowPlayer) dropBackTo(kLeftHome);
-        if (driver) {
-            driver->playerLeftSide = true;
-            driver->playerRightSide = driver->playerAhead = false;
-        }
-        if (kick) kick->left = false;
-    } else if (px > kInLine) {
-        if (!leftBike && driver && driver->FollowPlayer) dropBackTo(kRightHome);
-        if (driver) {
-            driver->playerRightSide = true;
-            driver->playerLeftSide = driver->playerAhead = false;
-        }
-        if (kick) kick->left = true;
-    } else if (driver) {
-        driver->playerAhead = true;
-        driver->playerLeftSide = driver->playerRightSide = false;
-    }
+    const PlayerSide side = px < -kInLine ? PlayerSide::Left : px > kInLine ? PlayerSide::Right : PlayerSide::InLine;
+    // A rival that finds the player on its own home side gives way.
+    const bool racing = driver && driver->FollowPlayer;
+    if (side == PlayerSide::Left && leftBike && racing) dropBackTo(kLeftHome);
+    if (side == PlayerSide::Right && !leftBike && racing) dropBackTo(kRightHome);
+    tellSide(driver, kick, side);
 }

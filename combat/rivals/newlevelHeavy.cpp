@@ -1,9 +1,10 @@
 #include "combat/rivals/newlevelHeavy.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
+#include "combat/rivals/RivalDrive.h"
+#include "combat/rivals/RivalRiding.h"
 #include "engine/core/Object.h"
 #include "engine/media/Animation.h"
 #include "engine/physics/Collider.h"
@@ -17,26 +18,14 @@
 #include "ride/bike/heavyBikeTurnControls.h"
 #include "ride/bike/heavyBikeTurns.h"
 
+using namespace rivalriding;
+
 namespace {
+// When it resets and how near behind the player it stops catching up.
+constexpr rivalriding::DriveRule kDrive{5.f, 5.f, 3.f, 0.f};
+// How it keeps the player's pace once level or ahead.
+constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, true};
 constexpr const char* kModel = "opponentTallguys";
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-const engine::Object& rootOf(const engine::Object& o) {
-    const engine::Object* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
-}
-
-heavyBikeTurnControls* playerRider() {
-    const heavyBikeTurns* bike = heavyBikeTurns::Instance.get();
-    return bike ? bike->heavyBikeScript.get() : nullptr;
-}
-
-glm::vec3 directionOf(const glm::vec3& velocity) {
-    const float speed = glm::length(velocity);
-    return speed > 0.00001f ? velocity / speed : glm::vec3(0.f);
-}
 
 void play(engine::Object& root, const char* clip) {
     if (engine::Object* model = root.findChild(kModel))
@@ -48,20 +37,11 @@ engine::Rigidbody* newlevelHeavy::body() const { return getComponent<engine::Rig
 glm::vec3 newlevelHeavy::position() const { return transform().position(); }
 void newlevelHeavy::setPosition(const glm::vec3& at) { transform().setPosition(at); }
 
-float newlevelHeavy::playerZ() const {
-    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
-    return at ? at->transform().position().z : 0.f;
-}
+float newlevelHeavy::playerZ() const { return PlayerView{playerTransform.get(), player.get()}.z(); }
 
-float newlevelHeavy::playerRootZ() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).transform().position().z : 0.f;
-}
+float newlevelHeavy::playerRootZ() const { return PlayerView{playerTransform.get(), player.get()}.rootZ(); }
 
-engine::Rigidbody* newlevelHeavy::playerBody() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).getComponent<engine::Rigidbody>() : nullptr;
-}
+engine::Rigidbody* newlevelHeavy::playerBody() const { return PlayerView{playerTransform.get(), player.get()}.rootBody(); }
 
 // The costume on the two named meshes of the tall rider; a mesh the model lacks is left out.
 void newlevelHeavy::dress(const char* riderMesh, const char* bikeMesh) {
@@ -77,11 +57,6 @@ void newlevelHeavy::dress(const char* riderMesh, const char* bikeMesh) {
     put(bikeMesh, bike, bikeCostume);
 }
 
-void newlevelHeavy::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
-}
-
 void newlevelHeavy::onCreate() {
     method("resetPosition", &newlevelHeavy::resetPosition);
     method("setPos", &newlevelHeavy::setPos);
@@ -90,16 +65,9 @@ void newlevelHeavy::onCreate() {
 
 void newlevelHeavy::onStart() {
     bikeCostume = bikerCostume = 0;
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = kLane;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.75f;
     startRoutine(startFollow());
 }
@@ -112,21 +80,14 @@ engine::Routine newlevelHeavy::startFollow() {
 }
 
 void newlevelHeavy::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.1f;
-        setPosition(at);
+        easeToward(object(), xPosition, 0.1f);
     }
     heightGuard();
     dodge();
     if (avoidCar) {
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.1f;
-        setPosition(at);
-        if (std::abs(at.x - xPosition) < 0.5f) avoidCar = false;
+        if (std::abs(easeToward(object(), xPosition, 0.1f) - xPosition) < 0.5f) avoidCar = false;
     }
     if (handleArrow::start && death && !itselfCrashed && !heavyBikeTurns::boostbool && wheel_r) wheel_r->setMotorTorque(30.f);
     if (isCrashed) {
@@ -136,24 +97,12 @@ void newlevelHeavy::onFrame() {
     drive();
 }
 
-void newlevelHeavy::heightGuard() {
-    const glm::vec3 at = position();
-    if (at.y < -0.1f || at.y >= 2.f) setPosition({xPosition, 0.1f, at.z});
-}
+void newlevelHeavy::heightGuard() { keepOnRoad(object(), xPosition); }
 
 engine::Object* newlevelHeavy::GetTarget() {
-    const glm::vec3 at = position();
-    engine::Object* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (engine::Object* o : engine::findAllWithTag("newLevelHurdle")) {
-        const glm::vec3 d = o->transform().position() - at;
-        if (o->transform().position().z <= at.z || glm::dot(d, d) >= best) continue;
-        best = glm::dot(d, d);
-        nearest = o;
-    }
-    targetObj = nearest;
-    dist = nearest ? std::sqrt(best) : 0.f;
-    return nearest;
+    engine::Object* hurdle = nearestAhead("newLevelHurdle", position(), dist);
+    targetObj = hurdle;
+    return hurdle;
 }
 
 bool newlevelHeavy::rayFindsPlayer(glm::vec3 direction) {
@@ -181,46 +130,8 @@ void newlevelHeavy::dodge() {
 }
 
 void newlevelHeavy::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", 5.f);
-        }
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            if (wheel && wheel_r_player) wheel->setMotorTorque(wheel_r_player->motorTorque());
-            if (engine::Rigidbody* b = body(); b && playerBody()) b->setVelocity(playerBody()->velocity());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = player ? player->transform().position().z : playerZ();
-        if (z < pz - 3.f) speed_up();
-        else if (z > pz) adopt_player_speed();
-        if (playerZ() - position().z < -170.f) {
-            setPosition({position().x, position().y, pz + 130.f});
-            if (wheel) wheel->setMotorTorque(20.f);
-        }
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", 5.f);
-        }
-        return;
-    }
-    if (boosting && wheel && wheel->motorTorque() > 15.f && own_vel_magnitude > 0.f) {
-        wheel->setMotorTorque(wheel->motorTorque() - 2.f);
-        own_vel_magnitude -= 0.5f;
-        if (engine::Rigidbody* b = body()) b->setVelocity(directionOf(b->velocity()) * own_vel_magnitude);
-        xPosition = kLane;
-    }
+    const float taggedZ = PlayerView{playerTransform.get(), player.get()}.taggedZ();
+    if (race(*this, kDrive, body(), playerBody(), playerZ(), taggedZ)) xPosition = kLane;
 }
 
 void newlevelHeavy::speed_up() {
@@ -228,58 +139,26 @@ void newlevelHeavy::speed_up() {
 }
 
 void newlevelHeavy::adopt_player_speed() {
-    engine::Rigidbody* own = body();
-    const engine::Rigidbody* theirs = playerBody();
-    const float p = theirs ? glm::length(theirs->velocity()) : 0.f;
-    const glm::vec3 velocity = own ? own->velocity() : glm::vec3(0.f);
-    const float v = glm::length(velocity);
-    player_vel_magnitude = p;
-    own_vel_magnitude = v;
-    const glm::vec3 direction = directionOf(velocity);
-    if (p >= v || flag) {
-        flag = true;
-        if (position().z - playerZ() < 0.25f) {
-            setPosition({position().x, position().y, playerZ()});
-            if (own) own->setVelocity(direction * p * 0.9992f);
-        } else {
-            if (wheel_r && wheel_r_player) wheel_r->setMotorTorque(wheel_r_player->motorTorque());
-            if (own) own->setVelocity(direction * p * player_patchup_speed);
-        }
-    } else if (wheel_r && wheel_r->motorTorque() > 0.f && v > 0.f) {
-        wheel_r->setMotorTorque(wheel_r->motorTorque() - 6.f);
-        own_vel_magnitude = v - 2.f;
-        if (own) own->setVelocity(direction * (v - 2.f));
-    }
+    Pace{object(), body(), playerBody(), wheel_r.get(), wheel_r_player.get(), own_vel_magnitude, player_vel_magnitude, flag,
+         player_patchup_speed}
+        .match(playerZ(), playerZ(), kPace);
     const float dz = playerZ() - position().z;
     if (dz < -3.f || dz >= 3.f) xPosition = kLane;
     else if (avoidCar) {
         heightGuard();
         return;
     }
-    glm::vec3 at = position();
-    at.x += (xPosition - at.x) * 0.1f;
-    setPosition(at);
+    easeToward(object(), xPosition, 0.1f);
     heightGuard();
 }
 
 void newlevelHeavy::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 void newlevelHeavy::resetPosition() {
     setPosition({kLane, 0.2f, playerRootZ() - static_cast<float>(levelScript::GetLevelEnemyDistance())});
-    if (engine::Rigidbody* b = body()) {
-        b->setVelocity({0.f, 0.f, 0.f});
-        b->setAngularVelocity({0.f, 0.f, 0.f});
-    }
-    if (wheel_r) {
-        wheel_r->setMotorTorque(0.f);
-        wheel_r->setBrakeTorque(1000.f);
-    }
+    standStill(body(), wheel_r.get());
     dress("biker-v3", "bike_crb");
     advanceCostumes();
 }

@@ -1,12 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
 
+#include "combat/rivals/RivalRiding.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 class Object;
@@ -17,42 +13,11 @@ class WheelCollider;
 // The wide-band rival driver with the tall rider "opponentTallguys": it keeps to its own lane at
 // x 8.5, far off the road, matches the player's pace, dodges hurdles by two and a half units and
 // only crashes on cars. No scene of the game carries it.
-class newlevelHeavy : public engine::Component {
+class newlevelHeavy : public engine::Component, public rivalriding::RivalRacer {
 public:
     static constexpr float kLane = 8.5f;
-    static constexpr int kCostumes = 5;
 
-    engine::Ref<engine::Object> player;  // the object tagged "Player"
-    engine::Ref<engine::Object> com;
-    engine::Ref<engine::WheelCollider> wheel_r;
-    engine::Ref<engine::WheelCollider> wheel_r_player;
-    float own_vel_magnitude = 0.f;
-    float player_vel_magnitude = 0.f;
-    bool flag = false;
-    float player_patchup_speed = 0.75f;
-    engine::Ref<engine::Object> childPlayer;
-    bool crash = false;
-    bool skipClick = false;
-    bool itselfCrashed = false;
-    std::vector<engine::Texture> bike;
-    std::vector<engine::Texture> biker;
-    bool death = false;
-    engine::Ref<engine::Object> playerTransform;
-    float xPosition = kLane;
-    bool xOnce = true;
-    bool avoidCar = false;
-    bool FollowPlayer = false;
-    bool isCrashed = false;
-    int layerMask = 512;
-    bool resetOnce = true;
-    engine::Ref<engine::Object> targetObj;
-    float dist = 0.f;
-    engine::RaycastHit hit;
-    int bikeCostume = 0;
-    int bikerCostume = 0;
-    bool playerLeftSide = false;
-    bool playerRightSide = false;
-    bool playerAhead = false;
+    newlevelHeavy() { xPosition = kLane; }
 
     void resetPosition();
     void setPos();
@@ -74,7 +39,6 @@ private:
     bool rayFindsPlayer(glm::vec3 direction);
     void drive();
     void dress(const char* riderMesh, const char* bikeMesh);
-    void advanceCostumes();
     engine::Rigidbody* body() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& at);

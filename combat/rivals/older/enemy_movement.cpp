@@ -13,6 +13,11 @@
 
 using namespace olderriding;
 
+namespace {
+// How it keeps the player's pace once level or ahead.
+constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, false};
+}  // namespace
+
 engine::Rigidbody* enemy_movement::body() const { return getComponent<engine::Rigidbody>(); }
 glm::vec3 enemy_movement::position() const { return transform().position(); }
 void enemy_movement::setPosition(const glm::vec3& at) { transform().setPosition(at); }
@@ -30,19 +35,13 @@ void enemy_movement::onCreate() {
 
 void enemy_movement::onStart() {
     itselfCrashed = death = false;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.7f;
     oppoBikeNo = contains(rootOf(object()).name(), "heavybike endless") ? 1 : 0;
 }
 
 void enemy_movement::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     engine::WheelCollider* wheel = wheel_r.get();
     const bool boosting = heavyBikeTurns::boostbool;
     if (handleArrow::start && death && !itselfCrashed && !boosting && wheel) wheel->setMotorTorque(30.f);
@@ -50,10 +49,7 @@ void enemy_movement::onFrame() {
     if (handleArrow::start || crash) {
         if (crash && !death) {
             handled = true;
-            if (resetOnce) {
-                resetOnce = false;
-                invoke("resetPosition", 5.f);
-            }
+            resetAfter(*this, resetOnce, 5.f);
         } else if (!crash && !death && !itselfCrashed && !boosting) {
             handled = true;
             resetOnce = true;
@@ -61,65 +57,35 @@ void enemy_movement::onFrame() {
             const float z = position().z, pz = playerZ();
             if (z < pz) speed_up();
             else if (z > pz) adopt_player_speed();
-            if (pz - position().z < -170.f) {
-                setPosition({position().x, position().y, pz + 130.f});
-                if (wheel) wheel->setMotorTorque(20.f);
-            }
+            dropBack(object(), wheel, pz, pz);
         }
     }
     if (!handled) {
         if (itselfCrashed) {
             if (wheel) wheel->setMotorTorque(0.f);  // its own return brings it back
-        } else if (boosting && wheel && wheel->motorTorque() > 15.f && own_vel_magnitude > 0.f) {
-            wheel->setMotorTorque(wheel->motorTorque() - 2.f);
-            own_vel_magnitude -= 0.5f;
-            if (engine::Rigidbody* b = body()) b->setVelocity(directionOf(b->velocity()) * own_vel_magnitude);
+        } else if (boosting) {
+            boostSlowDown(wheel, body(), own_vel_magnitude);
         }
     }
     heightGuard();
 }
 
-void enemy_movement::heightGuard() {
-    const glm::vec3 at = position();
-    if (at.y < -0.1f || at.y >= 2.f) setPosition({kLane, 0.1f, at.z});
-}
+void enemy_movement::heightGuard() { keepOnRoad(object(), kLane); }
 
 void enemy_movement::speed_up() {
     if (wheel_r) wheel_r->setMotorTorque(wheel_r->motorTorque() + 6.f);
 }
 
 void enemy_movement::adopt_player_speed() {
-    engine::Rigidbody* own = body();
-    const engine::Rigidbody* theirs = playerBody();
-    const float p = theirs ? glm::length(theirs->velocity()) : 0.f;
-    const glm::vec3 velocity = own ? own->velocity() : glm::vec3(0.f);
-    const float v = glm::length(velocity);
-    player_vel_magnitude = p;
-    own_vel_magnitude = v;
-    const glm::vec3 direction = directionOf(velocity);
-    if (p >= v || flag) {
-        flag = true;
-        if (position().z - playerZ() < 0.25f) {
-            setPosition({position().x, position().y, playerZ()});
-            if (own) own->setVelocity(direction * p * 0.9992f);
-        } else {
-            if (wheel_r && wheel_r_player) wheel_r->setMotorTorque(wheel_r_player->motorTorque());
-            if (own) own->setVelocity(direction * p * player_patchup_speed);
-        }
-    } else if (wheel_r && wheel_r->motorTorque() > 0.f) {
-        wheel_r->setMotorTorque(wheel_r->motorTorque() - 2.f);
-        own_vel_magnitude -= 0.5f;
-    }
+    Pace{object(), body(), playerBody(), wheel_r.get(), wheel_r_player.get(), own_vel_magnitude, player_vel_magnitude, flag,
+         player_patchup_speed}
+        .match(playerZ(), playerZ(), kPace);
     setPosition({kLane, position().y, position().z});
     heightGuard();
 }
 
 void enemy_movement::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 // One of the five looks at random for each part.
@@ -139,14 +105,7 @@ void enemy_movement::resetPos() {
 
 void enemy_movement::resetPosition() {
     resetPos();
-    if (engine::Rigidbody* b = body()) {
-        b->setVelocity({0.f, 0.f, 0.f});
-        b->setAngularVelocity({0.f, 0.f, 0.f});
-    }
-    if (wheel_r) {
-        wheel_r->setMotorTorque(0.f);
-        wheel_r->setBrakeTorque(1000.f);
-    }
+    standStill(body(), wheel_r.get());
 }
 
 void enemy_movement::setPos() {

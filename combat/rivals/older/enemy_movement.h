@@ -1,11 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
 
+#include "combat/rivals/RivalRiding.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 class Object;
@@ -16,28 +13,13 @@ class WheelCollider;
 // A plain pace-keeper on a fixed lane (x -3.8): it drives hard while anywhere behind the player
 // and matches the player's speed once ahead, in a random costume after each return. No scene of
 // the game carries it.
-class enemy_movement : public engine::Component {
+class enemy_movement : public engine::Component, public rivalriding::RivalBike {
 public:
     static constexpr float kLane = -3.8f;
-    static constexpr int kCostumes = 5;
 
-    engine::Ref<engine::Object> player;  // the object tagged "Player"
-    engine::Ref<engine::Object> com;
-    engine::Ref<engine::WheelCollider> wheel_r;
-    engine::Ref<engine::WheelCollider> wheel_r_player;
-    float own_vel_magnitude = 0.f;
-    float player_vel_magnitude = 0.f;
-    bool flag = false;
-    float player_patchup_speed = 0.7f;
-    engine::Ref<engine::Object> childPlayer;
-    bool crash = false;
-    bool skipClick = false;
-    bool itselfCrashed = false;
-    std::vector<engine::Texture> bike;
-    std::vector<engine::Texture> biker;
+    enemy_movement() { player_patchup_speed = 0.7f; }
+
     int oppoBikeNo = 0;  // 1: the tall rider's meshes take the costumes
-    bool death = false;
-    bool resetOnce = true;
 
     void resetPosition();
     // The placement and costume of a reset, leaving speed and wheels alone.

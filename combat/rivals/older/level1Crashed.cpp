@@ -1,5 +1,6 @@
 #include "combat/rivals/older/level1Crashed.h"
 
+#include "combat/rivals/RivalHits.h"
 #include "combat/rivals/knockOutControl.h"
 #include "combat/rivals/older/level1Harley.h"
 #include "engine/core/Object.h"
@@ -11,9 +12,9 @@
 #include "ride/level/RideKeys.h"
 #include "ride/level/endlessmodeGraphics.h"
 
-namespace {
-engine::Animation* clipsOf(const engine::Ref<engine::Object>& o) { return o ? o->getComponent<engine::Animation>() : nullptr; }
+using namespace rivalhits;
 
+namespace {
 // Where each rival is parked after a knock-out and where it comes back, off the band's edges.
 constexpr float kParkX[] = {-5.f, 9.f};
 constexpr float kReturnX[] = {-5.f, 9.4f};
@@ -37,11 +38,7 @@ void level1Crashed::onStart() {
     if (!Player) findPlayer();
 }
 
-void level1Crashed::findPlayer() {
-    engine::Object* bike = engine::findWithTag("Player");
-    const heavyBikeTurns* body = bike ? bike->getComponent<heavyBikeTurns>() : nullptr;
-    if (body) Player = body->player;
-}
+void level1Crashed::findPlayer() { findPlayerRider(Player); }
 
 knockOutControl* level1Crashed::kick() const { return itself ? itself->getComponent<knockOutControl>() : nullptr; }
 level1Harley* level1Crashed::driver() const { return getComponent<level1Harley>(); }
@@ -51,39 +48,19 @@ bool level1Crashed::IsCrashed() const {
     return k && k->crashed;
 }
 
-void level1Crashed::showHealth(const engine::Texture& look) const {
-    if (!healthBar) return;
-    if (auto* renderer = healthBar->getComponent<engine::Renderer>()) renderer->material().setMainTexture(look);
-}
+void level1Crashed::showHealth(const engine::Texture& look) const { showLook(healthBar, look); }
 
 float level1Crashed::playerZ() const { return Player ? Player->transform().position().z : transform().position().z; }
 
-void level1Crashed::playOnPlayer(const engine::AudioClip& clip) const {
-    auto* source = Player ? Player->getComponent<engine::AudioSource>() : nullptr;
-    if (source && source->isActiveAndEnabled()) source->playOneShot(clip);
-}
+void level1Crashed::playOnPlayer(const engine::AudioClip& clip) const { playOn(Player, clip); }
 
 bool level1Crashed::opponentAttacked() {
     knockOutControl* k = kick();
     if (!(k && k->crashed) && countonce) {
-        const auto* playerSource = Player ? Player->getComponent<engine::AudioSource>() : nullptr;
-        if (playerSource && playerSource->isActiveAndEnabled())
-            if (const engine::Animation* clips = clipsOf(Player)) {
-                if (clips->isPlaying("drive-kick2")) playOnPlayer(kickSound);
-                else if (clips->isPlaying("drive-kick1")) playOnPlayer(punchSOund);
-            }
-        if (k) k->unstability = true;
-        engine::Animation* clips = clipsOf(itself);
-        float staggerSeconds = 0.f;
-        if (clips && clips->hasClip(unstable)) {
-            clips->play(unstable);
-            staggerSeconds = clips->state(unstable)->length();
-        }
-        invoke("unstableBike", staggerSeconds);
-        ++count;
+        stagger(*this, k);
         countonce = false;
     }
-    if (count >= 1) showHealth(count == 1 ? new9 : count == 2 ? new1 : new0);
+    showPoints(*this);
     if (count < kKnockOutPoints) return false;
     const bool knockedOutNow = playOnce;
     if (knockedOutNow) {
@@ -95,12 +72,7 @@ bool level1Crashed::opponentAttacked() {
         if (k) k->crashed = true;
         if (level1Harley* d = driver()) d->itselfCrashed = true;
     }
-    if (engine::Animation* clips = clipsOf(itself)) clips->play(survive);
-    if (!ridekeys::soundOff())
-        if (auto* source = getComponent<engine::AudioSource>(); source && source->isActiveAndEnabled())
-            source->playOneShot(crashSound);
-    playOnce = false;
-    count = 0;
+    fall(*this);
     return knockedOutNow;
 }
 
@@ -112,12 +84,7 @@ void level1Crashed::shadowsOff() {
     if (shadow) shadow->setActive(false);
 }
 
-void level1Crashed::unstableBike() {
-    if (knockOutControl* k = kick()) k->unstability = false;
-    countonce = true;
-    if (engine::Object* model = object().findChild("opponentFatguy"))
-        if (auto* rivalKick = model->getComponent<knockOutControl>()) rivalKick->attackOn();
-}
+void level1Crashed::unstableBike() { steady(*this, kick()); }
 
 void level1Crashed::attacked() {
     countonce = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/rivals/RivalDrive.h"
 #include "combat/rivals/older/OlderRiding.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +18,10 @@
 using namespace olderriding;
 
 namespace {
+// When it resets and how near behind the player it stops catching up.
+constexpr rivalriding::DriveRule kDrive{5.f, 5.f, 3.f, 0.f};
+// How it keeps the player's pace once level or ahead.
+constexpr rivalriding::PaceRule kPace{0.25f, 0.9992f, true};
 constexpr const char* kModel = "opponentFatguy";
 // Meshes that take the costumes, by `oppoBikeID`: rider, then bike.
 constexpr const char* kMeshes[2][2] = {{"biker_fat-01", "bike_body"}, {"biker-v3", "bike_crb"}};
@@ -26,37 +31,20 @@ engine::Rigidbody* level1Harley::body() const { return getComponent<engine::Rigi
 glm::vec3 level1Harley::position() const { return transform().position(); }
 void level1Harley::setPosition(const glm::vec3& at) { transform().setPosition(at); }
 
-float level1Harley::playerX() const {
-    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
-    return at ? at->transform().position().x : 0.f;
-}
+float level1Harley::playerX() const { return PlayerView{playerTransform.get(), player.get()}.x(); }
 
-float level1Harley::playerZ() const {
-    const engine::Object* at = playerTransform ? playerTransform.get() : player.get();
-    return at ? at->transform().position().z : 0.f;
-}
+float level1Harley::playerZ() const { return PlayerView{playerTransform.get(), player.get()}.z(); }
 
-float level1Harley::taggedPlayerZ() const { return player ? player->transform().position().z : playerZ(); }
+float level1Harley::taggedPlayerZ() const { return PlayerView{playerTransform.get(), player.get()}.taggedZ(); }
 
-float level1Harley::playerRootZ() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).transform().position().z : 0.f;
-}
+float level1Harley::playerRootZ() const { return PlayerView{playerTransform.get(), player.get()}.rootZ(); }
 
-engine::Rigidbody* level1Harley::playerBody() const {
-    const engine::Object* at = player ? player.get() : playerTransform.get();
-    return at ? rootOf(*at).getComponent<engine::Rigidbody>() : nullptr;
-}
+engine::Rigidbody* level1Harley::playerBody() const { return PlayerView{playerTransform.get(), player.get()}.rootBody(); }
 
 void level1Harley::applyCostumes() {
     if (oppoBikeID != 0 && oppoBikeID != 1) return;
     dress(object(), kModel, kMeshes[oppoBikeID][0], biker, bikerCostume);
     dress(object(), kModel, kMeshes[oppoBikeID][1], bike, bikeCostume);
-}
-
-void level1Harley::advanceCostumes() {
-    bikeCostume = (bikeCostume + 1) % kCostumes;
-    bikerCostume = (bikerCostume + 1) % kCostumes;
 }
 
 void level1Harley::onCreate() {
@@ -67,16 +55,9 @@ void level1Harley::onCreate() {
 
 void level1Harley::onStart() {
     bikeCostume = bikerCostume = 0;
-    playerLeftSide = playerRightSide = playerAhead = false;
-    avoidCar = FollowPlayer = isCrashed = itselfCrashed = death = false;
-    xOnce = true;
-    layerMask = 512;
+    clearRace();
     xPosition = intendedxPosition;
-    player = engine::findWithTag("Player");
-    if (const heavyBikeTurns* bikeBody = player ? player->getComponent<heavyBikeTurns>() : nullptr)
-        childPlayer = bikeBody->player;
-    if (engine::Rigidbody* b = body(); b && com) b->setCenterOfMass(com->transform().localPosition());
-    flag = skipClick = false;
+    findPlayer(body());
     player_patchup_speed = 0.75f;
     startRoutine(startFollow());
 }
@@ -90,22 +71,15 @@ engine::Routine level1Harley::startFollow() {
 }
 
 void level1Harley::onFrame() {
-    const heavyBikeTurnControls* rider = playerRider();
-    crash = rider && rider->crash;
-    death = heavyBikeTurnControls::isdead;
+    readRide();
     if (!avoidCar) {
         if (playerAhead) inLinePlacement();
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.1f;
-        setPosition(at);
+        easeToward(object(), xPosition, 0.1f);
     }
     heightGuard();
     dodge();
     if (avoidCar) {
-        glm::vec3 at = position();
-        at.x += (xPosition - at.x) * 0.1f;
-        setPosition(at);
-        if (std::abs(at.x - xPosition) < 0.5f) avoidCar = false;
+        if (std::abs(easeToward(object(), xPosition, 0.1f) - xPosition) < 0.5f) avoidCar = false;
     }
     if (handleArrow::start && death && !itselfCrashed && !heavyBikeTurns::boostbool && wheel_r) wheel_r->setMotorTorque(30.f);
     if (isCrashed) {
@@ -132,10 +106,7 @@ void level1Harley::inLinePlacement() {
     }
 }
 
-void level1Harley::heightGuard() {
-    const glm::vec3 at = position();
-    if (at.y < -0.1f || at.y >= 2.f) setPosition({xPosition, 0.1f, at.z});
-}
+void level1Harley::heightGuard() { keepOnRoad(object(), xPosition); }
 
 engine::Object* level1Harley::GetTarget() {
     engine::Object* hurdle = nearestAhead("newLevelHurdle", position(), dist);
@@ -167,45 +138,7 @@ void level1Harley::dodge() {
 }
 
 void level1Harley::drive() {
-    engine::WheelCollider* wheel = wheel_r.get();
-    const bool boosting = heavyBikeTurns::boostbool;
-    if (crash && !death) {
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", 5.f);
-        }
-        return;
-    }
-    if (handleArrow::start && !crash && !death && !itselfCrashed && !boosting) {
-        if (!FollowPlayer) {
-            copyPlayer(wheel, wheel_r_player.get(), body(), playerBody());
-            return;
-        }
-        resetOnce = true;
-        if (wheel) wheel->setBrakeTorque(0.f);
-        const float z = position().z, pz = taggedPlayerZ();
-        if (z < pz - 3.f) speed_up();
-        else if (z > pz) adopt_player_speed();
-        if (playerZ() - position().z < -170.f) {
-            setPosition({position().x, position().y, pz + 130.f});
-            if (wheel) wheel->setMotorTorque(20.f);
-        }
-        return;
-    }
-    if (itselfCrashed) {
-        if (wheel) wheel->setMotorTorque(0.f);
-        if (resetOnce) {
-            resetOnce = false;
-            invoke("resetPosition", 5.f);
-        }
-        return;
-    }
-    if (boosting && wheel && wheel->motorTorque() > 15.f && own_vel_magnitude > 0.f) {
-        wheel->setMotorTorque(wheel->motorTorque() - 2.f);
-        own_vel_magnitude -= 0.5f;
-        if (engine::Rigidbody* b = body()) b->setVelocity(directionOf(b->velocity()) * own_vel_magnitude);
-        xPosition = intendedxPosition;
-    }
+    if (race(*this, kDrive, body(), playerBody(), playerZ(), taggedPlayerZ())) xPosition = intendedxPosition;
 }
 
 void level1Harley::speed_up() {
@@ -213,28 +146,9 @@ void level1Harley::speed_up() {
 }
 
 void level1Harley::adopt_player_speed() {
-    engine::Rigidbody* own = body();
-    const engine::Rigidbody* theirs = playerBody();
-    const float p = theirs ? glm::length(theirs->velocity()) : 0.f;
-    const glm::vec3 velocity = own ? own->velocity() : glm::vec3(0.f);
-    const float v = glm::length(velocity);
-    player_vel_magnitude = p;
-    own_vel_magnitude = v;
-    const glm::vec3 direction = directionOf(velocity);
-    if (p >= v || flag) {
-        flag = true;
-        if (position().z - playerZ() < 0.25f) {
-            setPosition({position().x, position().y, playerZ()});
-            if (own) own->setVelocity(direction * p * 0.9992f);
-        } else {
-            if (wheel_r && wheel_r_player) wheel_r->setMotorTorque(wheel_r_player->motorTorque());
-            if (own) own->setVelocity(direction * p * player_patchup_speed);
-        }
-    } else if (wheel_r && wheel_r->motorTorque() > 0.f && v > 0.f) {
-        wheel_r->setMotorTorque(wheel_r->motorTorque() - 6.f);
-        own_vel_magnitude = v - 2.f;
-        if (own) own->setVelocity(direction * (v - 2.f));
-    }
+    Pace{object(), body(), playerBody(), wheel_r.get(), wheel_r_player.get(), own_vel_magnitude, player_vel_magnitude, flag,
+         player_patchup_speed}
+        .match(playerZ(), playerZ(), kPace);
     sideKeeping();
 }
 
@@ -281,30 +195,17 @@ void level1Harley::sideKeeping() {
             }
         }
     }
-    glm::vec3 at = position();
-    at.x += (xPosition - at.x) * 0.1f;
-    setPosition(at);
+    easeToward(object(), xPosition, 0.1f);
     heightGuard();
 }
 
 void level1Harley::onPhysicsStep() {
-    const heavyBikeTurnControls* rider = playerRider();
-    skipClick = rider && rider->skipClicked;
-    if (!skipClick) return;
-    cancelInvoke("resetPosition");
-    resetPosition();
+    if (skipped(*this, skipClick)) resetPosition();
 }
 
 void level1Harley::resetPosition() {
     setPosition({extendedxPosition, 0.2f, playerRootZ() - static_cast<float>(levelScript::GetLevelEnemyDistance())});
-    if (engine::Rigidbody* b = body()) {
-        b->setVelocity({0.f, 0.f, 0.f});
-        b->setAngularVelocity({0.f, 0.f, 0.f});
-    }
-    if (wheel_r) {
-        wheel_r->setMotorTorque(0.f);
-        wheel_r->setBrakeTorque(1000.f);
-    }
+    standStill(body(), wheel_r.get());
     applyCostumes();
     advanceCostumes();
 }

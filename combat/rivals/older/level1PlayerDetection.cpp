@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "combat/rivals/RivalSides.h"
 #include "combat/rivals/knockOutControl.h"
 #include "combat/rivals/older/level1Harley.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
+using rivalriding::PlayerSide;
+using rivalriding::tellSide;
 
 void level1PlayerDetection::onStart() {
     script1 = getComponent<level1Harley>();
@@ -21,20 +25,5 @@ void level1PlayerDetection::onFrame() {
     level1Harley* driver = script1.get();
     engine::Object* model = object().findChild(childName);
     knockOutControl* kick = model ? model->getComponent<knockOutControl>() : nullptr;
-    if (px <= -kSide) {
-        if (driver) {
-            driver->playerLeftSide = true;
-            driver->playerRightSide = driver->playerAhead = false;
-        }
-        if (kick) kick->left = false;
-    } else if (px >= kSide) {
-        if (driver) {
-            driver->playerRightSide = true;
-            driver->playerLeftSide = driver->playerAhead = false;
-        }
-        if (kick) kick->left = true;
-    } else if (driver) {
-        driver->playerAhead = true;
-        driver->playerLeftSide = driver->playerRightSide = false;
-    }
+    tellSide(driver, kick, px <= -kSide ? PlayerSide::Left : px >= kSide ? PlayerSide::Right : PlayerSide::InLine);
 }
