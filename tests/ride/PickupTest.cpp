@@ -128,9 +128,14 @@ TEST(Magnet, ItPullsCoinsAheadWithinFifteenNeverInAStoppedFrameAndEndsAfterFifte
     engine::Time::setTimeScale(1.f);
     far.transform().setPosition(point.transform().position() + glm::vec3(0.f, 0.f, 30.f));
     near.transform().setPosition(point.transform().position() + glm::vec3(0.f, 0.f, 0.5f));
+    engine::Object& mid = *road.sim().find("coinGroup2")->children()[1]->children()[1];
+    mid.transform().setPosition(point.transform().position() + glm::vec3(0.f, 0.f, 10.f));
     const float farBefore = far.transform().position().z;
+    const float midBefore = mid.transform().position().z;
     road.sim().frames(1);
     EXPECT_EQ(far.transform().position().z, farBefore) << "beyond the pull";
+    // The share 4 x dt x 15 / dz of the way: along z that is 60 x dt, wherever the bike got to.
+    EXPECT_NEAR(midBefore - mid.transform().position().z, 60.f * engine::Time::deltaTime(), 1e-3f);
     EXPECT_NEAR(ahead(near), 0.f, 1e-3f) << "onto the point";
     road.sim().frames(2);
     EXPECT_FALSE(near.getComponent<coinManager>()->animationOnce) << "and taken";
