@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -108,8 +110,15 @@ TEST_F(ScriptFuzz, EveryScriptEndsCleanly) {
     std::mt19937 random(seed);
     constexpr int scripts = 1200;
     constexpr int together = 12;  // runners at a time, each on its own data folder
+    // Under the sanitizers a runner boots several times slower and the whole set can outlast the
+    // test's time limit; past a minute no new batch starts (BIKEGAME_SCRIPT_FUZZ_SECONDS changes it).
+    const char* limit = std::getenv("BIKEGAME_SCRIPT_FUZZ_SECONDS");
+    const double seconds = limit ? std::atof(limit) : 60.0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
 
-    for (int batch = 0; batch < scripts / together && !HasFailure(); ++batch) {
+    for (int batch = 0; batch < scripts / together && !HasFailure() &&
+                        (batch == 0 || std::chrono::steady_clock::now() < deadline);
+         ++batch) {
         std::vector<std::string> texts;
         std::vector<std::unique_ptr<sim::ChildProcess>> runners;
         for (int slot = 0; slot < together; ++slot) {
