@@ -11,7 +11,7 @@ namespace {
 using Result = sim::ProcessResult;
 using GarageScript = sim::RunnerProcess;
 
-bool has(const Result& r, const std::string& line) { return r.output.find(line) != std::string::npos; }
+using sim::has;
 
 TEST_F(GarageScript, AFirstVisitShowsTheBikesTabTheCounterAndTheEquippedShowcase) {
     const Result r = play(

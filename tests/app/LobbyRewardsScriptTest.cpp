@@ -13,7 +13,7 @@ namespace {
 using Result = sim::ProcessResult;
 using LobbyRewardsScript = sim::RunnerProcess;
 
-bool has(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
+using sim::has;
 
 TEST_F(LobbyRewardsScript, TheFirstVisitOpensTheCalendarDayOnePaysAndTheNextVisitThatDayDoesNotOpenIt) {
     const Result first = play(

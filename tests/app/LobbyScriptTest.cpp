@@ -12,7 +12,7 @@ namespace {
 using Result = sim::ProcessResult;
 using LobbyScript = sim::RunnerProcess;
 
-bool has(const Result& r, const std::string& line) { return r.output.find(line) != std::string::npos; }
+using sim::has;
 
 TEST_F(LobbyScript, AFirstVisitShowsTheBarsAndTicketsAndSeedsTheCounters) {
     const Result r = play(

@@ -51,7 +51,7 @@ Outcome outcomeOf(const Result& r) {
     return o;
 }
 
-bool has(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
+using sim::has;
 
 long long distanceCoins(double metres) { return std::llround(metres / 10.0); }
 

@@ -19,6 +19,9 @@ struct ProcessResult {
     std::string output;  // standard output, then standard error
 };
 
+// Whether the run printed `text` anywhere, on either stream.
+inline bool has(const ProcessResult& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
+
 struct Launch {
     std::string program;
     std::vector<std::string> args;
